@@ -1,0 +1,46 @@
+#pragma once
+// File utilities: assets are opened by bare file name and found on a list of
+// search paths; the writable directory holds what the game saves (the
+// user-defaults store, saved pictures).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace stage {
+
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+
+    // Directories searched, in order, for a bare file name. The environment
+    // variable STAGE_RESOURCE_PATH (colon-separated) is read at first use.
+    void setSearchPaths(const std::vector<std::string>& paths);
+    void addSearchPath(const std::string& path);
+    const std::vector<std::string>& searchPaths() const { return searchPaths_; }
+
+    // Absolute or relative paths that exist are returned as they are; a bare
+    // name is looked up on the search paths. Returns "" when nothing is found.
+    std::string fullPathForFilename(const std::string& filename) const;
+    bool isFileExist(const std::string& path) const;
+
+    // The writable directory, always ending in '/'. Taken from
+    // setWritablePath, else STAGE_WRITABLE_DIR, else
+    // $XDG_DATA_HOME/clinic or ~/.local/share/clinic. Created on first use.
+    std::string getWritablePath() const;
+    void setWritablePath(const std::string& dir);
+
+    // Whole-file read; false (and an empty buffer) when the file cannot be read.
+    bool readFile(const std::string& path, std::vector<uint8_t>& out) const;
+    // Writes `data` so that a crash at any moment leaves either the old file
+    // or the new one: temporary file in the same directory, fsync, rename,
+    // fsync of the directory.
+    bool writeFileAtomically(const std::string& path, const void* data, size_t size) const;
+
+private:
+    FileUtils();
+    std::vector<std::string> searchPaths_;
+    mutable std::string writablePath_;
+};
+
+}  // namespace stage

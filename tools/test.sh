@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds the project twice (plain, and with AddressSanitizer +
+# UndefinedBehaviorSanitizer) and runs every test in both builds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash tools/setup.sh
+
+jobs=$(nproc)
+status=0
+for flavour in plain asan; do
+  dir="build/$flavour"
+  sanitize=OFF
+  [ "$flavour" = asan ] && sanitize=ON
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCLINIC_SANITIZE=$sanitize -DCLINIC_BENCHMARKS=$([ "$flavour" = plain ] && echo ON || echo OFF) >/dev/null
+  cmake --build "$dir" -j "$jobs"
+  echo "== tests ($flavour build) =="
+  if ! (cd "$dir" && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        ctest --output-on-failure -j "$jobs" --timeout 600); then
+    status=1
+  fi
+done
+exit $status
