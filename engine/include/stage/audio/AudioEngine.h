@@ -1,0 +1,156 @@
+#pragma once
+// The audio engine: sound effects with ids and one background-music track,
+// each with its own volume, on SDL's audio device through SDL2_mixer. Every
+// sound file (.mp3, .m4a, .wav, .ogg) is decoded once into PCM at the mixer's
+// format and kept by bare file name until it is unloaded.
+//
+// Files are named by bare file name and found through FileUtils. A missing or
+// undecodable file logs one line naming it and is otherwise ignored: the
+// effect id returned for it refers to nothing. With no audio device at all
+// (SDL's dummy driver, or a device that fails to open) every call still works
+// and is logged; nothing is heard.
+//
+// Single-threaded: call it from the game's thread only. Mixing itself runs on
+// SDL's audio thread.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace stage {
+
+class AudioBackend;
+class PcmCache;
+class PcmBuffer;
+
+// One call made on the engine, kept so that tests can check which sounds the
+// game started (and stopped) without listening to the output.
+struct AudioCall {
+    enum class Kind {
+        PlayEffect,
+        StopEffect,
+        PauseEffect,
+        ResumeEffect,
+        StopAllEffects,
+        PauseAllEffects,
+        ResumeAllEffects,
+        PreloadEffect,
+        UnloadEffect,
+        SetEffectsVolume,
+        PlayMusic,
+        StopMusic,
+        PauseMusic,
+        ResumeMusic,
+        RewindMusic,
+        PreloadMusic,
+        SetMusicVolume,
+    };
+    Kind kind;
+    std::string file;    // bare file name, for the calls that take one
+    bool loop = false;   // PlayEffect, PlayMusic; StopMusic: releaseData
+    unsigned id = 0;     // PlayEffect (the id returned), Stop/Pause/ResumeEffect
+    float volume = 0.f;  // SetEffectsVolume, SetMusicVolume (as clamped)
+};
+
+class AudioEngine {
+public:
+    // The one engine; opens the audio device on first use.
+    static AudioEngine* getInstance();
+    // Stops every sound, closes the device and drops every decoded file. The
+    // next getInstance() opens a fresh engine (effect ids keep counting up).
+    static void end();
+
+    // --- Effects -----------------------------------------------------------
+    // Starts an effect, once or looping until stopped. Returns an id that is
+    // never returned again in this process, also when the file is missing or
+    // the effects volume is 0 (then nothing is heard). Never returns 0.
+    unsigned playEffect(const std::string& file, bool loop = false);
+    // Act on one effect; an id that has finished, was stopped or never played
+    // anything is ignored.
+    void stopEffect(unsigned id);
+    void pauseEffect(unsigned id);
+    void resumeEffect(unsigned id);
+    void stopAllEffects();
+    void pauseAllEffects();
+    void resumeAllEffects();
+    // 0.0 (silent) .. 1.0 (full), clamped; applies to playing and future effects.
+    void setEffectsVolume(float volume);
+    float getEffectsVolume() const;
+    // Decodes a file into the cache ahead of its first play / drops it (any
+    // effect still playing it is stopped).
+    void preloadEffect(const std::string& file);
+    void unloadEffect(const std::string& file);
+
+    // --- Background music (one track) -------------------------------------
+    // Starts the track from its beginning, replacing any other.
+    void playBackgroundMusic(const std::string& file, bool loop = false);
+    // Stops the track; with releaseData its decoded data is dropped too and
+    // the track must be played (or preloaded) again.
+    void stopBackgroundMusic(bool releaseData = false);
+    void pauseBackgroundMusic();
+    // Continues a paused track where it was paused; nothing otherwise.
+    void resumeBackgroundMusic();
+    // Starts the track again from its beginning, keeping it paused if it was.
+    void rewindBackgroundMusic();
+    // True while a track is loaded (preloaded or played, not released).
+    bool willPlayBackgroundMusic() const;
+    // True while the track is sounding (started, not paused, not finished).
+    bool isBackgroundMusicPlaying() const;
+    void preloadBackgroundMusic(const std::string& file);
+    // 0.0 (silent) .. 1.0 (full), clamped.
+    void setBackgroundMusicVolume(float volume);
+    float getBackgroundMusicVolume() const;
+
+    // --- Inspection --------------------------------------------------------
+    // True while the effect with this id is still playing or paused.
+    bool isEffectActive(unsigned id) const;
+    bool isEffectPaused(unsigned id) const;
+    // True when a real device was opened (false with no device).
+    bool hasDevice() const;
+    // Sample frames mixed on the device since it was opened: tests count
+    // frames rather than wall time. Stays 0 with no device.
+    uint64_t framesMixed() const;
+    // Mixer output format: sample frames per second and channels (interleaved
+    // signed 16-bit samples).
+    int sampleRate() const;
+    int channels() const;
+
+    // The most recent calls, oldest first (up to historyLimit()).
+    const std::vector<AudioCall>& history() const { return history_; }
+    void clearHistory() { history_.clear(); }
+    static constexpr size_t historyLimit() { return 4096; }
+    // Bare file names of the effects started, in order, and how many times one was.
+    std::vector<std::string> effectsStarted() const;
+    int effectStartCount(const std::string& file) const;
+    // Bare file name of the last music track started ("" if none).
+    std::string lastMusicStarted() const;
+
+    AudioEngine(const AudioEngine&) = delete;
+    AudioEngine& operator=(const AudioEngine&) = delete;
+
+private:
+    AudioEngine();
+    ~AudioEngine();
+
+    std::shared_ptr<const PcmBuffer> loadEffect(const std::string& file);
+    std::shared_ptr<const PcmBuffer> decodeFile(const std::string& file) const;
+    int channelOf(unsigned id) const;
+    void record(AudioCall call);
+
+    std::unique_ptr<AudioBackend> backend_;
+    std::unique_ptr<PcmCache> cache_;
+    // effect id playing on each mixer channel (0 when none)
+    std::vector<unsigned> channelIds_;
+
+    float effectsVolume_ = 1.f;
+    float musicVolume_ = 1.f;
+
+    std::string musicFile_;
+    std::shared_ptr<const PcmBuffer> music_;
+    bool musicLoop_ = false;
+
+    std::vector<AudioCall> history_;
+};
+
+}  // namespace stage
