@@ -1,0 +1,56 @@
+#pragma once
+// A decoded picture held as 8-bit RGBA rows, top row first. Loads PNG (any
+// colour type and depth, converted to RGBA8) and TIFF; saves PNG with or
+// without alpha. Failures log one line and leave the image empty.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace stage {
+
+class Image {
+public:
+    Image() = default;
+
+    // Reads a file by path (no search-path lookup). False when the file is
+    // missing or cannot be decoded.
+    bool initWithFile(const std::string& path);
+    // Decodes PNG or TIFF bytes (the format is taken from the signature).
+    // `what` names the data in log lines.
+    bool initWithData(const uint8_t* data, size_t size, const std::string& what = "image data");
+    // Takes `width` × `height` RGBA8 pixels, top row first.
+    bool initWithRawData(const uint8_t* rgba, int width, int height);
+
+    // Writes a PNG atomically (temporary name, then rename), so a crash never
+    // leaves half a picture. Without alpha the file is RGB.
+    bool saveToFile(const std::string& path, bool withAlpha = true) const;
+    // Encodes PNG into memory.
+    bool encodePng(std::vector<uint8_t>& out, bool withAlpha) const;
+
+    bool isValid() const { return width_ > 0 && height_ > 0; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // True when the source had an alpha channel (or transparency chunk).
+    bool hasAlpha() const { return hasAlpha_; }
+    const std::vector<uint8_t>& data() const { return pixels_; }
+    std::vector<uint8_t>& data() { return pixels_; }
+
+    // RGBA at (x, y), y counted from the top row.
+    const uint8_t* pixelAt(int x, int y) const { return &pixels_[(static_cast<size_t>(y) * width_ + x) * 4]; }
+
+    void flipVertically();
+    void premultiplyAlpha();
+
+private:
+    bool decodePng(const uint8_t* data, size_t size, const std::string& what);
+    bool decodeTiff(const uint8_t* data, size_t size, const std::string& what);
+
+    int width_ = 0;
+    int height_ = 0;
+    bool hasAlpha_ = false;
+    std::vector<uint8_t> pixels_;
+};
+
+}  // namespace stage

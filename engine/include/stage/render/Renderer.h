@@ -1,0 +1,157 @@
+#pragma once
+// The GLES2 renderer. The scene graph hands it sprites, colour layers and the
+// other drawables while visiting the node tree; it transforms their corners on
+// the CPU into design points and batches consecutive quads that share texture,
+// program and blend function into one draw call.
+//
+// Screen mapping ("no border"): the design area (320 × 480 by default) is
+// scaled by one factor s = max(frameW / designW, frameH / designH), centred on
+// the frame; what overflows on one axis is cut off equally at both ends.
+//
+// All drawing needs a current GL context (see GLContext); a Renderer is made
+// after the context and dropped before it.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "stage/base/Geometry.h"
+#include "stage/base/Types.h"
+
+namespace stage {
+
+class Sprite;
+class LayerColor;
+class Node;
+class Texture2D;
+class Image;
+class ShaderCache;
+
+// One corner of a quad or triangle: position in the current target's points,
+// texture coordinate, colour premultiplied by its alpha.
+struct RenderVertex {
+    float x, y;
+    float u, v;
+    uint8_t r, g, b, a;
+};
+
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // The renderer in use (the last one made and not yet destroyed), or null.
+    static Renderer* current();
+
+    // Frame buffer size in pixels, and the design size the scenes see.
+    void setFrameSize(int width, int height);
+    void setDesignSize(float width, float height);
+    int frameWidth() const { return frameWidth_; }
+    int frameHeight() const { return frameHeight_; }
+    Size designSize() const { return designSize_; }
+    // The design area's place on the frame, in pixels (may exceed the frame).
+    Rect designViewport() const;
+    // The factor s of the no-border policy.
+    float designScale() const;
+
+    // Starts a frame on the screen: binds the context's frame buffer, sets the
+    // viewport and clears to the clear colour (opaque black by default).
+    void beginFrame();
+    // Sends what is batched; the caller swaps buffers afterwards.
+    void endFrame();
+    void setClearColor(const Color4F& c) { clearColor_ = c; }
+    // Frame buffer the screen draws into (0 for a window; a headless context may use its own).
+    void setScreenFramebuffer(unsigned fbo) { screenFramebuffer_ = fbo; }
+
+    // Visits a node tree into the current target (beginFrame ... endFrame around it for the screen).
+    void drawNode(Node* node);
+
+    // --- used by the drawables' draw() ---
+    void drawSprite(const Sprite& sprite, const AffineTransform& nodeToWorld);
+    void drawLayerColor(const LayerColor& layer, const AffineTransform& nodeToWorld);
+    // A textured quad: corners in order bottom-left, bottom-right, top-left, top-right.
+    void drawQuad(Texture2D* texture, const RenderVertex quad[4], const BlendFunc& blend);
+    // An untextured quad (solid colours per corner).
+    void drawColorQuad(const RenderVertex quad[4], const BlendFunc& blend);
+    // Indexed triangles (fans, strips made into lists, grid meshes). `texture` may be null.
+    void drawTriangles(Texture2D* texture, const RenderVertex* vertices, int vertexCount, const uint16_t* indices,
+                       int indexCount, const BlendFunc& blend);
+    // Sends what is batched now (before switching targets or GL state directly).
+    void flush();
+
+    // --- off-screen targets (render textures, grid effects) ---
+    // Makes `fbo` of width × height pixels the target; points map 1:1 to its
+    // pixels with the origin at its bottom left. Targets nest.
+    void pushTarget(unsigned fbo, int width, int height);
+    void popTarget();
+    bool drawingOffscreen() const { return !targets_.empty(); }
+    // An extra transform applied to everything drawn (e.g. a 3D projection
+    // for grid effects is done differently; this is the 2D part). Nestable.
+    void pushTransform(const AffineTransform& t);
+    void popTransform();
+    void setColorMask(bool r, bool g, bool b, bool a);
+
+    // --- screenshots ---
+    // Reads the screen's frame buffer into `out` (rows in the usual top-first
+    // order, alpha forced opaque).
+    bool readScreen(Image& out);
+    // Reads the current target (screen or off-screen) without forcing alpha.
+    bool readTarget(Image& out, int width, int height);
+    bool saveScreenshot(const std::string& path);
+
+    // --- statistics ---
+    int drawCallsLastFrame() const { return drawCallsLastFrame_; }
+    int drawCalls() const { return drawCalls_; }  // since beginFrame
+    int quadsLastFrame() const { return quadsLastFrame_; }
+
+    // --- GL context recreated ---
+    // The old context and everything in it is gone: forget the cached GL
+    // state, rebuild the default shader programs and buffers, and let every
+    // texture upload again on first use. Render targets come back empty.
+    void reloadAfterContextLoss();
+    // Bumped by every reloadAfterContextLoss; owners of GL objects (render
+    // textures) compare it to know their objects are gone.
+    static unsigned contextGeneration();
+    // How many times the default programs were built (1 after start, +1 per reload).
+    int shaderBuildCount() const;
+
+    // Multiplies a point by the current extra transform.
+    const AffineTransform& extraTransform() const { return extra_.back(); }
+
+private:
+    enum class Batch { None, Textured, Colored };
+    void createGLObjects();
+    void applyTargetViewport();
+    void appendQuad(Batch kind, unsigned texture, const RenderVertex quad[4], const BlendFunc& blend);
+    unsigned whiteTexture();
+
+    struct Target {
+        unsigned fbo;
+        int width, height;
+    };
+
+    int frameWidth_ = 320, frameHeight_ = 480;
+    Size designSize_{320.f, 480.f};
+    Color4F clearColor_{0.f, 0.f, 0.f, 1.f};
+    unsigned screenFramebuffer_ = 0;
+    std::vector<Target> targets_;
+    std::vector<AffineTransform> extra_;
+
+    ShaderCache* shaders_ = nullptr;
+    unsigned vbo_ = 0, ibo_ = 0;
+    Texture2D* white_ = nullptr;
+
+    // The open batch.
+    Batch batch_ = Batch::None;
+    unsigned batchTexture_ = 0;
+    BlendFunc batchBlend_;
+    std::vector<RenderVertex> vertices_;
+    std::vector<uint16_t> indices_;
+
+    int drawCalls_ = 0, drawCallsLastFrame_ = 0;
+    int quads_ = 0, quadsLastFrame_ = 0;
+};
+
+}  // namespace stage

@@ -1,0 +1,81 @@
+#pragma once
+// A picture ready for drawing. Pixels are premultiplied by alpha when the
+// texture is made and stay on the CPU; the GL texture is created on first
+// bind, so the scene graph works without any GL context, and it can be made
+// again after the GL context is lost. Render targets are textures without CPU
+// pixels whose GL storage is allocated empty.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "stage/base/Geometry.h"
+#include "stage/base/Ref.h"
+
+namespace stage {
+
+class Image;
+
+class Texture2D : public Ref {
+public:
+    // Autoreleased; null only when the image is empty.
+    static Texture2D* createWithImage(const Image& image);
+    // A width × height texture with no CPU pixels (render targets); the GL
+    // storage starts transparent.
+    static Texture2D* createRenderTarget(int width, int height);
+
+    Texture2D();
+    ~Texture2D() override;
+
+    bool initWithImage(const Image& image);
+    // Takes straight (not premultiplied) RGBA8 pixels, top row first, and
+    // premultiplies them. Replaces any earlier content.
+    bool initWithRGBA(const uint8_t* rgba, int width, int height, bool alreadyPremultiplied = false);
+    bool initRenderTarget(int width, int height);
+
+    int pixelsWide() const { return width_; }
+    int pixelsHigh() const { return height_; }
+    // In points, equal to the pixel size (there is no content-scale factor).
+    Size getContentSize() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
+    bool hasPremultipliedAlpha() const { return true; }
+    // True for the shared stand-in shown in place of a picture that could not be loaded.
+    bool isMissing() const { return missing_; }
+    void setMissing(bool missing) { missing_ = missing; }
+    bool isRenderTarget() const { return renderTarget_; }
+
+    // Premultiplied RGBA8, top row first; empty for render targets.
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // Bytes this texture costs (CPU copy plus GL copy).
+    size_t memoryBytes() const;
+
+    // Linear filtering (default) or nearest.
+    void setAntiAlias(bool linear);
+    bool antiAlias() const { return linear_; }
+
+    // --- GL side; these need a current GL context. ---
+    // The GL texture name, uploading the pixels on first use.
+    unsigned glName();
+    bool isUploaded() const { return glName_ != 0; }
+    // Deletes the GL texture (it is made again on next use).
+    void releaseGLTexture();
+
+    // The GL context died and took every texture with it: forget all GL
+    // names without deleting them, so each texture uploads again on next use.
+    static void forgetAllGLNames();
+    // Number of Texture2D objects alive.
+    static size_t liveCount();
+
+private:
+    void upload();
+
+    int width_ = 0;
+    int height_ = 0;
+    bool missing_ = false;
+    bool renderTarget_ = false;
+    bool linear_ = true;
+    bool filterDirty_ = false;
+    unsigned glName_ = 0;
+    std::vector<uint8_t> pixels_;
+};
+
+}  // namespace stage

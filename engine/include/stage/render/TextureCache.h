@@ -1,0 +1,42 @@
+#pragma once
+// The shared texture cache, keyed by bare file name (resolved through the file
+// utilities' search paths). addImage never returns null: a picture that cannot
+// be found or decoded logs one line naming it and gives the shared
+// "missing picture" stand-in, so the game goes on. The cache holds one
+// reference per texture; a texture still shown by a sprite stays alive when
+// the cache drops it.
+
+#include <map>
+#include <string>
+
+namespace stage {
+
+class Texture2D;
+
+class TextureCache {
+public:
+    static TextureCache* getInstance();
+
+    Texture2D* addImage(const std::string& fileName);
+    // The cached texture for a key, or null when it is not cached.
+    Texture2D* textureForKey(const std::string& fileName) const;
+
+    void removeAllTextures();
+    // Drops textures that nothing but the cache holds.
+    void removeUnusedTextures();
+    void removeTexture(Texture2D* texture);
+    void removeTextureForKey(const std::string& fileName);
+    // Logs every cached texture with its size and memory, then the totals.
+    void dumpCachedTextureInfo() const;
+
+    size_t textureCount() const { return textures_.size(); }
+    // The magenta-and-black checkerboard shown for a missing picture.
+    Texture2D* missingTexture();
+
+private:
+    TextureCache() = default;
+    std::map<std::string, Texture2D*> textures_;
+    Texture2D* missing_ = nullptr;
+};
+
+}  // namespace stage

@@ -1,0 +1,233 @@
+#include "stage/render/Image.h"
+
+#include <png.h>
+#include <tiffio.h>
+
+#include <cstring>
+
+#include "stage/base/Log.h"
+#include "stage/platform/FileUtils.h"
+
+namespace stage {
+
+namespace {
+
+const char* kTag = "IMAGE";
+
+// In-memory source for libtiff.
+struct TiffSource {
+    const uint8_t* data;
+    toff_t size;
+    toff_t pos;
+};
+
+tmsize_t tiffRead(thandle_t h, void* buf, tmsize_t n) {
+    auto* s = static_cast<TiffSource*>(h);
+    if (s->pos >= s->size) return 0;
+    toff_t left = s->size - s->pos;
+    if (static_cast<toff_t>(n) > left) n = static_cast<tmsize_t>(left);
+    std::memcpy(buf, s->data + s->pos, static_cast<size_t>(n));
+    s->pos += n;
+    return n;
+}
+tmsize_t tiffWrite(thandle_t, void*, tmsize_t) { return 0; }
+toff_t tiffSeek(thandle_t h, toff_t off, int whence) {
+    auto* s = static_cast<TiffSource*>(h);
+    toff_t base = whence == SEEK_CUR ? s->pos : whence == SEEK_END ? s->size : 0;
+    s->pos = base + off;
+    return s->pos;
+}
+int tiffClose(thandle_t) { return 0; }
+toff_t tiffSize(thandle_t h) { return static_cast<TiffSource*>(h)->size; }
+int tiffMap(thandle_t, void**, toff_t*) { return 0; }
+void tiffUnmap(thandle_t, void*, toff_t) {}
+
+// libtiff reports through global handlers; route them into the engine log
+// instead of letting it print on its own.
+void tiffMessage(const char* module, const char* fmt, va_list ap) {
+    char buf[512];
+    vsnprintf(buf, sizeof buf, fmt, ap);
+    STAGE_LOGW(kTag, "TIFF %s: %s", module ? module : "", buf);
+}
+
+}  // namespace
+
+bool Image::initWithFile(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    if (!FileUtils::getInstance()->readFile(path, bytes) || bytes.empty()) {
+        STAGE_LOGE(kTag, "cannot read image file %s", path.c_str());
+        *this = Image();
+        return false;
+    }
+    return initWithData(bytes.data(), bytes.size(), path);
+}
+
+bool Image::initWithData(const uint8_t* data, size_t size, const std::string& what) {
+    *this = Image();
+    static const uint8_t pngSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (data && size >= 8 && std::memcmp(data, pngSig, 8) == 0) return decodePng(data, size, what);
+    if (data && size >= 4 &&
+        ((data[0] == 'M' && data[1] == 'M' && data[2] == 0 && data[3] == 42) ||
+         (data[0] == 'I' && data[1] == 'I' && data[2] == 42 && data[3] == 0)))
+        return decodeTiff(data, size, what);
+    STAGE_LOGE(kTag, "%s is not a PNG or TIFF picture", what.c_str());
+    return false;
+}
+
+bool Image::initWithRawData(const uint8_t* rgba, int width, int height) {
+    *this = Image();
+    if (!rgba || width <= 0 || height <= 0) return false;
+    width_ = width;
+    height_ = height;
+    hasAlpha_ = true;
+    pixels_.assign(rgba, rgba + static_cast<size_t>(width) * height * 4);
+    return true;
+}
+
+bool Image::decodePng(const uint8_t* data, size_t size, const std::string& what) {
+    png_image img;
+    std::memset(&img, 0, sizeof img);
+    img.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&img, data, size)) {
+        STAGE_LOGE(kTag, "cannot decode PNG %s: %s", what.c_str(), img.message);
+        png_image_free(&img);
+        return false;
+    }
+    bool alpha = (img.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    img.format = PNG_FORMAT_RGBA;
+    // Refuse absurd sizes before allocating (a corrupt header can claim gigapixels).
+    if (img.width == 0 || img.height == 0 || img.width > 16384 || img.height > 16384) {
+        STAGE_LOGE(kTag, "PNG %s has an unusable size %ux%u", what.c_str(), img.width, img.height);
+        png_image_free(&img);
+        return false;
+    }
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(img));
+    if (!png_image_finish_read(&img, nullptr, pixels.data(), 0, nullptr)) {
+        STAGE_LOGE(kTag, "cannot decode PNG %s: %s", what.c_str(), img.message);
+        png_image_free(&img);
+        return false;
+    }
+    width_ = static_cast<int>(img.width);
+    height_ = static_cast<int>(img.height);
+    hasAlpha_ = alpha;
+    pixels_ = std::move(pixels);
+    return true;
+}
+
+bool Image::decodeTiff(const uint8_t* data, size_t size, const std::string& what) {
+    static bool handlersSet = false;
+    if (!handlersSet) {
+        TIFFSetErrorHandler(tiffMessage);
+        TIFFSetWarningHandler(nullptr);
+        handlersSet = true;
+    }
+    TiffSource src{data, static_cast<toff_t>(size), 0};
+    TIFF* tif = TIFFClientOpen(what.c_str(), "rm", &src, tiffRead, tiffWrite, tiffSeek, tiffClose, tiffSize,
+                               tiffMap, tiffUnmap);
+    if (!tif) {
+        STAGE_LOGE(kTag, "cannot decode TIFF %s", what.c_str());
+        return false;
+    }
+    uint32_t w = 0, h = 0;
+    uint16_t extra = 0;
+    uint16_t* extraTypes = nullptr;
+    TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &w);
+    TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &h);
+    bool alpha = TIFFGetField(tif, TIFFTAG_EXTRASAMPLES, &extra, &extraTypes) == 1 && extra > 0;
+    if (w == 0 || h == 0 || w > 16384 || h > 16384) {
+        STAGE_LOGE(kTag, "TIFF %s has an unusable size %ux%u", what.c_str(), w, h);
+        TIFFClose(tif);
+        return false;
+    }
+    std::vector<uint32_t> raster(static_cast<size_t>(w) * h);
+    if (!TIFFReadRGBAImageOriented(tif, w, h, raster.data(), ORIENTATION_TOPLEFT, 0)) {
+        STAGE_LOGE(kTag, "cannot decode TIFF %s", what.c_str());
+        TIFFClose(tif);
+        return false;
+    }
+    TIFFClose(tif);
+    width_ = static_cast<int>(w);
+    height_ = static_cast<int>(h);
+    hasAlpha_ = alpha;
+    pixels_.resize(raster.size() * 4);
+    for (size_t i = 0; i < raster.size(); ++i) {
+        uint32_t p = raster[i];
+        pixels_[i * 4 + 0] = static_cast<uint8_t>(TIFFGetR(p));
+        pixels_[i * 4 + 1] = static_cast<uint8_t>(TIFFGetG(p));
+        pixels_[i * 4 + 2] = static_cast<uint8_t>(TIFFGetB(p));
+        pixels_[i * 4 + 3] = static_cast<uint8_t>(TIFFGetA(p));
+    }
+    return true;
+}
+
+bool Image::encodePng(std::vector<uint8_t>& out, bool withAlpha) const {
+    out.clear();
+    if (!isValid()) return false;
+    png_image img;
+    std::memset(&img, 0, sizeof img);
+    img.version = PNG_IMAGE_VERSION;
+    img.width = static_cast<png_uint_32>(width_);
+    img.height = static_cast<png_uint_32>(height_);
+    std::vector<uint8_t> rgb;
+    const void* src = pixels_.data();
+    if (withAlpha) {
+        img.format = PNG_FORMAT_RGBA;
+    } else {
+        img.format = PNG_FORMAT_RGB;
+        rgb.resize(static_cast<size_t>(width_) * height_ * 3);
+        for (size_t i = 0, n = static_cast<size_t>(width_) * height_; i < n; ++i) {
+            rgb[i * 3 + 0] = pixels_[i * 4 + 0];
+            rgb[i * 3 + 1] = pixels_[i * 4 + 1];
+            rgb[i * 3 + 2] = pixels_[i * 4 + 2];
+        }
+        src = rgb.data();
+    }
+    png_alloc_size_t bytes = 0;
+    if (!png_image_write_to_memory(&img, nullptr, &bytes, 0, src, 0, nullptr)) {
+        STAGE_LOGE(kTag, "cannot encode PNG: %s", img.message);
+        return false;
+    }
+    out.resize(bytes);
+    if (!png_image_write_to_memory(&img, out.data(), &bytes, 0, src, 0, nullptr)) {
+        STAGE_LOGE(kTag, "cannot encode PNG: %s", img.message);
+        out.clear();
+        return false;
+    }
+    out.resize(bytes);
+    return true;
+}
+
+bool Image::saveToFile(const std::string& path, bool withAlpha) const {
+    std::vector<uint8_t> png;
+    if (!encodePng(png, withAlpha)) {
+        STAGE_LOGE(kTag, "cannot save %s: no picture", path.c_str());
+        return false;
+    }
+    if (!FileUtils::getInstance()->writeFileAtomically(path, png.data(), png.size())) {
+        STAGE_LOGE(kTag, "cannot write %s", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+void Image::flipVertically() {
+    const size_t row = static_cast<size_t>(width_) * 4;
+    std::vector<uint8_t> tmp(row);
+    for (int y = 0; y < height_ / 2; ++y) {
+        uint8_t* a = &pixels_[y * row];
+        uint8_t* b = &pixels_[(height_ - 1 - y) * row];
+        std::memcpy(tmp.data(), a, row);
+        std::memcpy(a, b, row);
+        std::memcpy(b, tmp.data(), row);
+    }
+}
+
+void Image::premultiplyAlpha() {
+    for (size_t i = 0; i + 3 < pixels_.size(); i += 4) {
+        unsigned a = pixels_[i + 3];
+        if (a == 255) continue;
+        for (int c = 0; c < 3; ++c) pixels_[i + c] = static_cast<uint8_t>((pixels_[i + c] * a + 127) / 255);
+    }
+}
+
+}  // namespace stage

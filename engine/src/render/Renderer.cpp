@@ -1,0 +1,336 @@
+#include "stage/render/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "render/GLState.h"
+#include "render/ShaderCache.h"
+#include "stage/base/Log.h"
+#include "stage/render/Image.h"
+#include "stage/render/Texture2D.h"
+
+namespace stage {
+
+namespace {
+const char* kTag = "RENDER";
+// Quads per draw call at most; 16-bit indices limit a batch to 65536 vertices.
+const int kMaxQuads = 8192;
+Renderer* g_current = nullptr;
+unsigned g_generation = 1;
+}  // namespace
+
+Renderer* Renderer::current() { return g_current; }
+unsigned Renderer::contextGeneration() { return g_generation; }
+
+Renderer::Renderer() {
+    extra_.push_back(AffineTransform::identity());
+    shaders_ = new ShaderCache();
+    createGLObjects();
+    g_current = this;
+}
+
+Renderer::~Renderer() {
+    if (white_) white_->release();
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (ibo_) glDeleteBuffers(1, &ibo_);
+    shaders_->releaseAll();
+    delete shaders_;
+    GLState::instance().invalidate();
+    if (g_current == this) g_current = nullptr;
+}
+
+void Renderer::createGLObjects() {
+    GLState::instance().invalidate();
+    shaders_->reload();
+    GLState::instance().invalidate();
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+    std::vector<uint16_t> idx(static_cast<size_t>(kMaxQuads) * 6);
+    for (int q = 0; q < kMaxQuads; ++q) {
+        uint16_t b = static_cast<uint16_t>(q * 4);
+        uint16_t* p = &idx[static_cast<size_t>(q) * 6];
+        p[0] = b; p[1] = b + 1; p[2] = b + 2;
+        p[3] = b + 2; p[4] = b + 1; p[5] = b + 3;
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint16_t)), idx.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxQuads) * 4 * sizeof(RenderVertex), nullptr,
+                 GL_STREAM_DRAW);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    vertices_.reserve(static_cast<size_t>(kMaxQuads) * 4);
+}
+
+void Renderer::reloadAfterContextLoss() {
+    // Everything named by the old context is gone: forget, never delete.
+    batch_ = Batch::None;
+    vertices_.clear();
+    indices_.clear();
+    targets_.clear();
+    vbo_ = ibo_ = 0;
+    Texture2D::forgetAllGLNames();
+    GLState::instance().invalidate();
+    ++g_generation;
+    createGLObjects();
+    STAGE_LOGI(kTag, "GL context recreated: state cache invalidated, shaders reloaded");
+}
+
+int Renderer::shaderBuildCount() const { return shaders_->buildCount(); }
+
+void Renderer::setFrameSize(int width, int height) {
+    frameWidth_ = std::max(1, width);
+    frameHeight_ = std::max(1, height);
+}
+
+void Renderer::setDesignSize(float width, float height) {
+    if (width > 0 && height > 0) designSize_ = Size(width, height);
+}
+
+float Renderer::designScale() const {
+    return std::max(frameWidth_ / designSize_.width, frameHeight_ / designSize_.height);
+}
+
+Rect Renderer::designViewport() const {
+    float s = designScale();
+    float w = designSize_.width * s, h = designSize_.height * s;
+    return Rect((frameWidth_ - w) * 0.5f, (frameHeight_ - h) * 0.5f, w, h);
+}
+
+unsigned Renderer::whiteTexture() {
+    if (!white_) {
+        const uint8_t px[4] = {255, 255, 255, 255};
+        white_ = new Texture2D();
+        white_->initWithRGBA(px, 1, 1, true);
+    }
+    return white_->glName();
+}
+
+void Renderer::applyTargetViewport() {
+    GLState& gl = GLState::instance();
+    float proj[4];
+    if (targets_.empty()) {
+        gl.bindFramebuffer(screenFramebuffer_);
+        Rect vp = designViewport();
+        glViewport(static_cast<GLint>(std::floor(vp.origin.x + 0.5f)), static_cast<GLint>(std::floor(vp.origin.y + 0.5f)),
+                   static_cast<GLsizei>(vp.size.width + 0.5f), static_cast<GLsizei>(vp.size.height + 0.5f));
+        proj[0] = 2.f / designSize_.width;
+        proj[1] = 2.f / designSize_.height;
+    } else {
+        const Target& t = targets_.back();
+        gl.bindFramebuffer(t.fbo);
+        glViewport(0, 0, t.width, t.height);
+        proj[0] = 2.f / t.width;
+        proj[1] = 2.f / t.height;
+    }
+    proj[2] = -1.f;
+    proj[3] = -1.f;
+    for (const ShaderCache::Program* p : {&shaders_->textured(), &shaders_->colored()}) {
+        gl.useProgram(p->id);
+        glUniform4fv(p->projection, 1, proj);
+    }
+}
+
+void Renderer::beginFrame() {
+    drawCalls_ = 0;
+    quads_ = 0;
+    targets_.clear();
+    extra_.assign(1, AffineTransform::identity());
+    GLState::instance().bindFramebuffer(screenFramebuffer_);
+    GLState::instance().colorMask(true, true, true, true);
+    // Clear the whole frame (the viewport may leave parts of it untouched).
+    glViewport(0, 0, frameWidth_, frameHeight_);
+    glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    applyTargetViewport();
+}
+
+void Renderer::endFrame() {
+    flush();
+    drawCallsLastFrame_ = drawCalls_;
+    quadsLastFrame_ = quads_;
+}
+
+void Renderer::appendQuad(Batch kind, unsigned texture, const RenderVertex quad[4], const BlendFunc& blend) {
+    if (batch_ != kind || batchTexture_ != texture || batchBlend_ != blend ||
+        vertices_.size() >= static_cast<size_t>(kMaxQuads) * 4)
+        flush();
+    batch_ = kind;
+    batchTexture_ = texture;
+    batchBlend_ = blend;
+    const AffineTransform& t = extra_.back();
+    if (t.isIdentity()) {
+        vertices_.insert(vertices_.end(), quad, quad + 4);
+    } else {
+        for (int i = 0; i < 4; ++i) {
+            RenderVertex v = quad[i];
+            Point p = t.apply(Point(v.x, v.y));
+            v.x = p.x;
+            v.y = p.y;
+            vertices_.push_back(v);
+        }
+    }
+    ++quads_;
+}
+
+void Renderer::drawQuad(Texture2D* texture, const RenderVertex quad[4], const BlendFunc& blend) {
+    unsigned name = texture ? texture->glName() : whiteTexture();
+    appendQuad(Batch::Textured, name, quad, blend);
+}
+
+void Renderer::drawColorQuad(const RenderVertex quad[4], const BlendFunc& blend) {
+    appendQuad(Batch::Colored, 0, quad, blend);
+}
+
+void Renderer::flush() {
+    if (batch_ == Batch::None || vertices_.empty()) {
+        batch_ = Batch::None;
+        return;
+    }
+    GLState& gl = GLState::instance();
+    const ShaderCache::Program& p = batch_ == Batch::Textured ? shaders_->textured() : shaders_->colored();
+    gl.useProgram(p.id);
+    if (batch_ == Batch::Textured) gl.bindTexture(batchTexture_);
+    gl.blendFunc(batchBlend_.src, batchBlend_.dst);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(RenderVertex)),
+                    vertices_.data());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glEnableVertexAttribArray(ShaderCache::kPosition);
+    glVertexAttribPointer(ShaderCache::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(RenderVertex),
+                          reinterpret_cast<const void*>(offsetof(RenderVertex, x)));
+    if (batch_ == Batch::Textured) {
+        glEnableVertexAttribArray(ShaderCache::kTexCoord);
+        glVertexAttribPointer(ShaderCache::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(RenderVertex),
+                              reinterpret_cast<const void*>(offsetof(RenderVertex, u)));
+    } else {
+        glDisableVertexAttribArray(ShaderCache::kTexCoord);
+    }
+    glEnableVertexAttribArray(ShaderCache::kColor);
+    glVertexAttribPointer(ShaderCache::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(RenderVertex),
+                          reinterpret_cast<const void*>(offsetof(RenderVertex, r)));
+    GLsizei count = static_cast<GLsizei>(vertices_.size() / 4 * 6);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, nullptr);
+    ++drawCalls_;
+    vertices_.clear();
+    batch_ = Batch::None;
+}
+
+void Renderer::drawTriangles(Texture2D* texture, const RenderVertex* vertices, int vertexCount,
+                             const uint16_t* indices, int indexCount, const BlendFunc& blend) {
+    if (!vertices || vertexCount <= 0 || !indices || indexCount <= 0) return;
+    flush();
+    GLState& gl = GLState::instance();
+    const ShaderCache::Program& p = shaders_->textured();
+    gl.useProgram(p.id);
+    gl.bindTexture(texture ? texture->glName() : whiteTexture());
+    gl.blendFunc(blend.src, blend.dst);
+    std::vector<RenderVertex> moved;
+    const AffineTransform& t = extra_.back();
+    if (!t.isIdentity()) {
+        moved.assign(vertices, vertices + vertexCount);
+        for (RenderVertex& v : moved) {
+            Point q = t.apply(Point(v.x, v.y));
+            v.x = q.x;
+            v.y = q.y;
+        }
+        vertices = moved.data();
+    }
+    // Client-side arrays: these meshes change every frame and are small.
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    const char* base = reinterpret_cast<const char*>(vertices);
+    glEnableVertexAttribArray(ShaderCache::kPosition);
+    glVertexAttribPointer(ShaderCache::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(RenderVertex),
+                          base + offsetof(RenderVertex, x));
+    glEnableVertexAttribArray(ShaderCache::kTexCoord);
+    glVertexAttribPointer(ShaderCache::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(RenderVertex),
+                          base + offsetof(RenderVertex, u));
+    glEnableVertexAttribArray(ShaderCache::kColor);
+    glVertexAttribPointer(ShaderCache::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(RenderVertex),
+                          base + offsetof(RenderVertex, r));
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, indices);
+    ++drawCalls_;
+}
+
+void Renderer::pushTarget(unsigned fbo, int width, int height) {
+    flush();
+    targets_.push_back(Target{fbo, std::max(1, width), std::max(1, height)});
+    applyTargetViewport();
+}
+
+void Renderer::popTarget() {
+    flush();
+    if (!targets_.empty()) targets_.pop_back();
+    applyTargetViewport();
+}
+
+void Renderer::pushTransform(const AffineTransform& t) {
+    flush();
+    extra_.push_back(AffineTransform::concat(t, extra_.back()));
+}
+
+void Renderer::popTransform() {
+    flush();
+    if (extra_.size() > 1) extra_.pop_back();
+}
+
+void Renderer::setColorMask(bool r, bool g, bool b, bool a) {
+    flush();
+    GLState::instance().colorMask(r, g, b, a);
+}
+
+bool Renderer::readTarget(Image& out, int width, int height) {
+    flush();
+    if (width <= 0 || height <= 0) return false;
+    std::vector<uint8_t> px(static_cast<size_t>(width) * height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    if (!out.initWithRawData(px.data(), width, height)) return false;
+    // GL rows run bottom-up; pictures run top-down.
+    out.flipVertically();
+    return true;
+}
+
+bool Renderer::readScreen(Image& out) {
+    flush();
+    GLState::instance().bindFramebuffer(screenFramebuffer_);
+    bool ok = readTarget(out, frameWidth_, frameHeight_);
+    if (ok) {
+        auto& d = out.data();
+        for (size_t i = 3; i < d.size(); i += 4) d[i] = 255;
+    }
+    if (!targets_.empty()) GLState::instance().bindFramebuffer(targets_.back().fbo);
+    return ok;
+}
+
+bool Renderer::saveScreenshot(const std::string& path) {
+    Image img;
+    if (!readScreen(img)) {
+        STAGE_LOGE(kTag, "screenshot failed: %s", path.c_str());
+        return false;
+    }
+    return img.saveToFile(path, false);
+}
+
+void Renderer::drawNode(Node* node) {
+    // Filled in with the scene graph's visit.
+    (void)node;
+}
+
+void Renderer::drawSprite(const Sprite& sprite, const AffineTransform& nodeToWorld) {
+    (void)sprite;
+    (void)nodeToWorld;
+}
+
+void Renderer::drawLayerColor(const LayerColor& layer, const AffineTransform& nodeToWorld) {
+    (void)layer;
+    (void)nodeToWorld;
+}
+
+}  // namespace stage

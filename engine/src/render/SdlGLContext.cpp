@@ -1,0 +1,109 @@
+#include "render/SdlGLContext.h"
+
+#include "render/GLState.h"
+#include "stage/base/Log.h"
+#include "stage/render/Texture2D.h"
+
+namespace stage {
+
+namespace {
+const char* kTag = "GLCONTEXT";
+}
+
+std::unique_ptr<GLContext> GLContext::createWindow(const std::string& title, int width, int height) {
+    auto c = std::make_unique<SdlGLContext>(title, width, height, false);
+    if (!c->isValid()) return nullptr;
+    return c;
+}
+
+std::unique_ptr<GLContext> GLContext::createHeadless(int width, int height) {
+    auto c = std::make_unique<SdlGLContext>("headless", width, height, true);
+    if (!c->isValid()) return nullptr;
+    return c;
+}
+
+SdlGLContext::SdlGLContext(const std::string& title, int width, int height, bool headless)
+    : width_(width), height_(height) {
+    if (width <= 0 || height <= 0) {
+        STAGE_LOGE(kTag, "bad frame size %dx%d", width, height);
+        return;
+    }
+    // Headless runs pick the offscreen driver unless video already runs (or
+    // the environment chose a driver).
+    if (headless && !SDL_WasInit(SDL_INIT_VIDEO) && !SDL_getenv("SDL_VIDEODRIVER"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        STAGE_LOGE(kTag, "SDL video does not start: %s", SDL_GetError());
+        return;
+    }
+    videoInit_ = true;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Uint32 flags = SDL_WINDOW_OPENGL | (headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!window_) {
+        STAGE_LOGE(kTag, "cannot open a %dx%d window: %s", width, height, SDL_GetError());
+        return;
+    }
+    if (createContext())
+        STAGE_LOGI(kTag, "%s GL context %dx%d", headless ? "headless" : "window", this->width(), this->height());
+}
+
+SdlGLContext::~SdlGLContext() {
+    destroyContext();
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlGLContext::createContext() {
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        STAGE_LOGE(kTag, "cannot create a GLES2 context: %s", SDL_GetError());
+        return false;
+    }
+    SDL_GL_MakeCurrent(window_, context_);
+    SDL_GL_SetSwapInterval(0);
+    return true;
+}
+
+void SdlGLContext::destroyContext() {
+    if (!context_) return;
+    SDL_GL_DeleteContext(context_);
+    context_ = nullptr;
+    // Every GL object died with the context.
+    Texture2D::forgetAllGLNames();
+    GLState::instance().invalidate();
+}
+
+bool SdlGLContext::makeCurrent() { return context_ && SDL_GL_MakeCurrent(window_, context_) == 0; }
+
+void SdlGLContext::swapBuffers() {
+    if (context_) SDL_GL_SwapWindow(window_);
+}
+
+int SdlGLContext::width() const {
+    int w = width_, h = height_;
+    if (window_) SDL_GL_GetDrawableSize(window_, &w, &h);
+    return w;
+}
+
+int SdlGLContext::height() const {
+    int w = width_, h = height_;
+    if (window_) SDL_GL_GetDrawableSize(window_, &w, &h);
+    return h;
+}
+
+bool SdlGLContext::recreate() {
+    if (!window_) return false;
+    destroyContext();
+    return createContext();
+}
+
+}  // namespace stage

@@ -1,0 +1,40 @@
+#pragma once
+// The default shader programs (GLSL ES 1.00). They are compiled when the
+// renderer starts and compiled again by reload() after the GL context was
+// recreated (the old program names died with the old context).
+
+namespace stage {
+
+class ShaderCache {
+public:
+    // Attribute locations, bound before linking so every program agrees.
+    enum Attribute { kPosition = 0, kTexCoord = 1, kColor = 2 };
+
+    struct Program {
+        unsigned id = 0;
+        int projection = -1;  // vec4: ndc = position * xy + zw (2D programs); mat4 for the 3D one
+        int sampler = -1;
+    };
+
+    ShaderCache();
+    // Compiles all programs; the old ones are forgotten, not deleted (after a
+    // context loss they no longer exist).
+    bool reload();
+    void releaseAll();
+
+    // Textured quads modulated by the vertex colour.
+    const Program& textured() const { return textured_; }
+    // Solid vertex colour.
+    const Program& colored() const { return colored_; }
+    // Textured, 3D positions through a 4 × 4 matrix (grid effects with perspective).
+    const Program& textured3D() const { return textured3D_; }
+
+    // How many times the programs were built (tests check reload happened).
+    int buildCount() const { return builds_; }
+
+private:
+    Program textured_, colored_, textured3D_;
+    int builds_ = 0;
+};
+
+}  // namespace stage

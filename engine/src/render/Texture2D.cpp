@@ -1,0 +1,149 @@
+#include "stage/render/Texture2D.h"
+
+#include <GLES2/gl2.h>
+
+#include <unordered_set>
+
+#include "stage/base/Log.h"
+#include "stage/render/Image.h"
+#include "render/GLState.h"
+
+namespace stage {
+
+namespace {
+// Every live texture, so a lost GL context can be forgotten in one sweep.
+std::unordered_set<Texture2D*>& registry() {
+    static std::unordered_set<Texture2D*> set;
+    return set;
+}
+}  // namespace
+
+Texture2D* Texture2D::createWithImage(const Image& image) {
+    auto* t = new Texture2D();
+    if (!t->initWithImage(image)) {
+        delete t;
+        return nullptr;
+    }
+    t->autorelease();
+    return t;
+}
+
+Texture2D* Texture2D::createRenderTarget(int width, int height) {
+    auto* t = new Texture2D();
+    if (!t->initRenderTarget(width, height)) {
+        delete t;
+        return nullptr;
+    }
+    t->autorelease();
+    return t;
+}
+
+Texture2D::Texture2D() { registry().insert(this); }
+
+Texture2D::~Texture2D() {
+    releaseGLTexture();
+    registry().erase(this);
+}
+
+bool Texture2D::initWithImage(const Image& image) {
+    if (!image.isValid()) return false;
+    return initWithRGBA(image.data().data(), image.width(), image.height());
+}
+
+bool Texture2D::initWithRGBA(const uint8_t* rgba, int width, int height, bool alreadyPremultiplied) {
+    if (!rgba || width <= 0 || height <= 0) return false;
+    width_ = width;
+    height_ = height;
+    renderTarget_ = false;
+    pixels_.assign(rgba, rgba + static_cast<size_t>(width) * height * 4);
+    if (!alreadyPremultiplied) {
+        for (size_t i = 0; i < pixels_.size(); i += 4) {
+            unsigned a = pixels_[i + 3];
+            if (a == 255) continue;
+            for (int c = 0; c < 3; ++c) pixels_[i + c] = static_cast<uint8_t>((pixels_[i + c] * a + 127) / 255);
+        }
+    }
+    // New content: the GL copy (if any) is refreshed on next use.
+    releaseGLTexture();
+    return true;
+}
+
+bool Texture2D::initRenderTarget(int width, int height) {
+    if (width <= 0 || height <= 0 || width > 8192 || height > 8192) return false;
+    releaseGLTexture();
+    width_ = width;
+    height_ = height;
+    renderTarget_ = true;
+    pixels_.clear();
+    return true;
+}
+
+size_t Texture2D::memoryBytes() const {
+    size_t gl = static_cast<size_t>(width_) * height_ * 4;
+    return pixels_.size() + (glName_ ? gl : 0);
+}
+
+void Texture2D::setAntiAlias(bool linear) {
+    if (linear_ != linear) filterDirty_ = true;
+    linear_ = linear;
+}
+
+unsigned Texture2D::glName() {
+    if (glName_ == 0) upload();
+    if (filterDirty_ && glName_) {
+        GLState::instance().bindTexture(glName_);
+        GLint f = linear_ ? GL_LINEAR : GL_NEAREST;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
+        filterDirty_ = false;
+    }
+    return glName_;
+}
+
+void Texture2D::upload() {
+    if (width_ <= 0 || height_ <= 0) return;
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    if (name == 0) {
+        STAGE_LOGE("TEXTURE", "glGenTextures failed (no GL context?)");
+        return;
+    }
+    glName_ = name;
+    GLState::instance().bindTexture(name);
+    GLint f = linear_ ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    filterDirty_ = false;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (renderTarget_) {
+        // GL rows run bottom-up; render targets are drawn bottom-up too, so
+        // they need no flip. Start transparent.
+        std::vector<uint8_t> zeros(static_cast<size_t>(width_) * height_ * 4, 0);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, zeros.data());
+    } else {
+        // Rows are uploaded top row first; texture coordinates put v = 0 at
+        // the top row accordingly.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+    }
+}
+
+void Texture2D::releaseGLTexture() {
+    if (glName_ == 0) return;
+    GLuint name = glName_;
+    GLState::instance().forgetTexture(name);
+    glDeleteTextures(1, &name);
+    glName_ = 0;
+}
+
+void Texture2D::forgetAllGLNames() {
+    for (Texture2D* t : registry()) {
+        t->glName_ = 0;
+        t->filterDirty_ = false;
+    }
+}
+
+size_t Texture2D::liveCount() { return registry().size(); }
+
+}  // namespace stage

@@ -1,0 +1,224 @@
+// PNG decoding of every colour type to RGBA8, saving with and without alpha,
+// premultiplication, and the texture cache's bookkeeping (no GL needed).
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "stage/base/AutoreleasePool.h"
+#include "stage/base/Log.h"
+#include "stage/platform/FileUtils.h"
+#include "stage/render/Image.h"
+#include "stage/render/Texture2D.h"
+#include "stage/render/TextureCache.h"
+#include "support/RenderTestSupport.h"
+
+using namespace stage;
+
+namespace {
+
+struct DecodeCase {
+    const char* why;
+    unsigned format;
+    bool colormap;
+    bool expectAlpha;
+};
+
+}  // namespace
+
+TEST(Image, DecodesEveryColourTypeToRGBA8) {
+    std::string dir = rt::scratchDir("decode");
+    // A 2 × 2 picture: red, green / blue, half-transparent white.
+    const DecodeCase cases[] = {
+        {"8-bit RGBA", PNG_FORMAT_RGBA, false, true},
+        {"8-bit RGB", PNG_FORMAT_RGB, false, false},
+        {"grey", PNG_FORMAT_GRAY, false, false},
+        {"grey + alpha", PNG_FORMAT_GA, false, true},
+        {"16-bit RGBA (linear)", PNG_FORMAT_LINEAR_RGB_ALPHA, false, true},
+        {"palette RGBA", PNG_FORMAT_RGBA, true, true},
+    };
+    const uint8_t rgba[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::string path = dir + "p.png";
+        std::vector<uint8_t> px;
+        std::vector<uint16_t> px16;
+        const void* data = nullptr;
+        bool grey = c.format == PNG_FORMAT_GRAY || c.format == PNG_FORMAT_GA;
+        if (c.format == PNG_FORMAT_LINEAR_RGB_ALPHA) {
+            for (int i = 0; i < 16; ++i) px16.push_back(static_cast<uint16_t>(rgba[i] * 257));
+            // Linear 16-bit data is stored premultiplied by the simplified API.
+            px16[12] = px16[13] = px16[14] = static_cast<uint16_t>(65535 * 128 / 255);
+            data = px16.data();
+        } else if (grey) {
+            for (int i = 0; i < 4; ++i) {
+                px.push_back(static_cast<uint8_t>(i * 80));
+                if (c.format == PNG_FORMAT_GA) px.push_back(i == 3 ? 128 : 255);
+            }
+            data = px.data();
+        } else if (c.format == PNG_FORMAT_RGB) {
+            for (int i = 0; i < 4; ++i)
+                for (int k = 0; k < 3; ++k) px.push_back(rgba[i * 4 + k]);
+            data = px.data();
+        } else {
+            data = rgba;
+        }
+        std::vector<uint8_t> indices = {0, 1, 2, 3};
+        if (c.colormap) {
+            ASSERT_TRUE(rt::writePng(path, 2, 2, c.format, indices.data(), true, rgba, 4));
+        } else {
+            ASSERT_TRUE(rt::writePng(path, 2, 2, c.format, data));
+        }
+        Image img;
+        ASSERT_TRUE(img.initWithFile(path));
+        EXPECT_EQ(img.width(), 2);
+        EXPECT_EQ(img.height(), 2);
+        EXPECT_EQ(img.hasAlpha(), c.expectAlpha);
+        ASSERT_EQ(img.data().size(), 16u);
+        if (grey) {
+            EXPECT_EQ(img.pixelAt(1, 0)[0], img.pixelAt(1, 0)[1]);
+            EXPECT_NEAR(img.pixelAt(1, 0)[0], 80, 1);
+            EXPECT_EQ(img.pixelAt(1, 1)[3], c.format == PNG_FORMAT_GA ? 128 : 255);
+        } else {
+            // Top-left red, top-right green, bottom-left blue.
+            const uint8_t* p = img.pixelAt(0, 0);
+            EXPECT_EQ(p[0], 255); EXPECT_EQ(p[1], 0); EXPECT_EQ(p[3], 255);
+            EXPECT_EQ(img.pixelAt(1, 0)[1], 255);
+            EXPECT_EQ(img.pixelAt(0, 1)[2], 255);
+            EXPECT_NEAR(img.pixelAt(1, 1)[3], c.expectAlpha ? 128 : 255, 1);
+        }
+    }
+}
+
+TEST(Image, SavesWithAndWithoutAlphaAndRoundTrips) {
+    std::string dir = rt::scratchDir("save");
+    const uint8_t px[8] = {10, 20, 30, 40, 200, 100, 50, 255};
+    Image img;
+    ASSERT_TRUE(img.initWithRawData(px, 2, 1));
+    ASSERT_TRUE(img.saveToFile(dir + "a.png", true));
+    ASSERT_TRUE(img.saveToFile(dir + "b.png", false));
+    Image a, b;
+    ASSERT_TRUE(a.initWithFile(dir + "a.png"));
+    ASSERT_TRUE(b.initWithFile(dir + "b.png"));
+    EXPECT_TRUE(a.hasAlpha());
+    EXPECT_FALSE(b.hasAlpha());
+    EXPECT_EQ(std::vector<uint8_t>(a.data().begin(), a.data().end()), std::vector<uint8_t>(px, px + 8));
+    EXPECT_EQ(b.pixelAt(0, 0)[0], 10);
+    EXPECT_EQ(b.pixelAt(0, 0)[3], 255);
+    // No temporary file is left behind by the atomic write.
+    int files = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir)) (void)e, ++files;
+    EXPECT_EQ(files, 2);
+}
+
+TEST(Image, RefusesGarbageTruncationAndMissingFiles) {
+    std::string dir = rt::scratchDir("garbage");
+    const uint8_t px[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    ASSERT_TRUE(rt::writePng(dir + "ok.png", 2, 2, PNG_FORMAT_RGBA, px));
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(FileUtils::getInstance()->readFile(dir + "ok.png", bytes));
+    LogCapture cap;
+    Image img;
+    for (size_t cut : {size_t(0), size_t(4), size_t(8), size_t(20), bytes.size() / 2, bytes.size() - 16}) {
+        SCOPED_TRACE(cut);
+        EXPECT_FALSE(img.initWithData(bytes.data(), cut, "cut.png"));
+        EXPECT_FALSE(img.isValid());
+    }
+    const char junk[] = "not a picture at all";
+    EXPECT_FALSE(img.initWithData(reinterpret_cast<const uint8_t*>(junk), sizeof junk, "junk.png"));
+    EXPECT_TRUE(cap.containsFragment("junk.png"));
+    EXPECT_FALSE(img.initWithFile(dir + "nope.png"));
+    EXPECT_TRUE(cap.containsFragment("nope.png"));
+}
+
+TEST(Texture2D, PremultipliesOnLoadAndKeepsPixelsWithoutGL) {
+    const uint8_t px[8] = {200, 100, 50, 128, 255, 255, 255, 0};
+    Image img;
+    ASSERT_TRUE(img.initWithRawData(px, 2, 1));
+    Texture2D* t = new Texture2D();
+    ASSERT_TRUE(t->initWithImage(img));
+    EXPECT_EQ(t->pixelsWide(), 2);
+    EXPECT_EQ(t->getContentSize(), Size(2, 1));
+    EXPECT_FALSE(t->isUploaded());
+    EXPECT_NEAR(t->pixels()[0], 100, 1);
+    EXPECT_NEAR(t->pixels()[1], 50, 1);
+    EXPECT_EQ(t->pixels()[3], 128);
+    EXPECT_EQ(t->pixels()[4], 0);  // fully transparent goes to black
+    t->release();
+}
+
+class TextureCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = rt::scratchDir("cache");
+        const uint8_t px[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 9, 9, 9, 9};
+        rt::writePng(dir_ + "a.png", 2, 2, PNG_FORMAT_RGBA, px);
+        rt::writePng(dir_ + "b.png", 2, 2, PNG_FORMAT_RGBA, px);
+        std::ofstream(dir_ + "broken.png") << "\x89PNG\r\n\x1a\n garbage";
+        saved_ = FileUtils::getInstance()->searchPaths();
+        FileUtils::getInstance()->setSearchPaths({dir_});
+        TextureCache::getInstance()->removeAllTextures();
+    }
+    void TearDown() override {
+        TextureCache::getInstance()->removeAllTextures();
+        FileUtils::getInstance()->setSearchPaths(saved_);
+    }
+    std::string dir_;
+    std::vector<std::string> saved_;
+};
+
+TEST_F(TextureCacheTest, AddsOncePerNameAndRemovesOnRequest) {
+    auto* cache = TextureCache::getInstance();
+    Texture2D* a = cache->addImage("a.png");
+    EXPECT_EQ(cache->addImage("a.png"), a);
+    Texture2D* b = cache->addImage("b.png");
+    EXPECT_NE(a, b);
+    EXPECT_EQ(cache->textureCount(), 2u);
+    cache->removeTextureForKey("a.png");
+    EXPECT_EQ(cache->textureForKey("a.png"), nullptr);
+    cache->removeTexture(b);
+    EXPECT_EQ(cache->textureCount(), 0u);
+}
+
+TEST_F(TextureCacheTest, RemoveUnusedKeepsTexturesHeldElsewhereAlive) {
+    auto* cache = TextureCache::getInstance();
+    Texture2D* a = cache->addImage("a.png");
+    cache->addImage("b.png");
+    a->retain();  // as a sprite showing it would
+    cache->removeUnusedTextures();
+    EXPECT_EQ(cache->textureForKey("a.png"), a);
+    EXPECT_EQ(cache->textureForKey("b.png"), nullptr);
+    cache->removeAllTextures();
+    // Dropped by the cache, still alive for its holder.
+    EXPECT_EQ(a->referenceCount(), 1u);
+    EXPECT_EQ(a->pixelsWide(), 2);
+    a->release();
+}
+
+TEST_F(TextureCacheTest, MissingOrBrokenPictureGivesTheStandInAndOneLogLine) {
+    auto* cache = TextureCache::getInstance();
+    LogCapture cap;
+    Texture2D* m = cache->addImage("no-such-picture.png");
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->isMissing());
+    EXPECT_GT(m->pixelsWide(), 0);
+    cache->addImage("no-such-picture.png");
+    int lines = 0;
+    for (const auto& l : cap.lines())
+        if (l.text.find("no-such-picture.png") != std::string::npos) ++lines;
+    EXPECT_EQ(lines, 1);
+    Texture2D* broken = cache->addImage("broken.png");
+    EXPECT_TRUE(broken->isMissing());
+    EXPECT_TRUE(cap.containsFragment("broken.png"));
+    EXPECT_FALSE(cache->addImage("a.png")->isMissing());
+}
+
+TEST_F(TextureCacheTest, DumpLogsEachTextureAndTheTotal) {
+    auto* cache = TextureCache::getInstance();
+    cache->addImage("a.png");
+    LogCapture cap;
+    cache->dumpCachedTextureInfo();
+    EXPECT_TRUE(cap.containsFragment("\"a.png\""));
+    EXPECT_TRUE(cap.containsFragment("1 textures"));
+}
