@@ -149,6 +149,10 @@ private:
     std::string musicFile_;
     std::shared_ptr<const PcmBuffer> music_;
     bool musicLoop_ = false;
+    enum class MusicState { Stopped, Playing, Paused };
+    MusicState musicState_ = MusicState::Stopped;
+    // Rewound while paused: the next resume starts the track from its beginning.
+    bool musicRestartOnResume_ = false;
 
     std::vector<AudioCall> history_;
 };

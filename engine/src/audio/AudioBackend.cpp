@@ -1,0 +1,7 @@
+#include "audio/AudioBackend.h"
+
+namespace stage {
+
+AudioBackend::~AudioBackend() = default;
+
+}  // namespace stage

@@ -1,0 +1,50 @@
+#pragma once
+// What the audio engine needs from whatever plays its PCM: numbered effect
+// channels and one music slot, each able to start, stop, pause and resume,
+// and the two volumes. The SDL2_mixer backend plays on the audio device; the
+// silent backend stands in when there is no device.
+
+#include <cstdint>
+#include <memory>
+
+namespace stage {
+
+class PcmBuffer;
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend();
+
+    virtual bool hasDevice() const = 0;
+    // Output format every PCM must be decoded to (signed 16-bit, interleaved).
+    virtual int sampleRate() const = 0;
+    virtual int channels() const = 0;
+    // Sample frames mixed since the device opened.
+    virtual uint64_t framesMixed() const = 0;
+
+    // Starts the PCM on a free effect channel and returns the channel's
+    // number (>= 0), or -1 when it cannot be played. The backend keeps the
+    // PCM alive while it plays.
+    virtual int playEffect(const std::shared_ptr<const PcmBuffer>& pcm, bool loop) = 0;
+    virtual void stopChannel(int channel) = 0;
+    virtual void pauseChannel(int channel) = 0;
+    virtual void resumeChannel(int channel) = 0;
+    // Playing or paused (not finished, not stopped).
+    virtual bool isChannelActive(int channel) const = 0;
+    virtual bool isChannelPaused(int channel) const = 0;
+    // 0..1; applies to every effect channel, playing or not.
+    virtual void setEffectsVolume(float volume) = 0;
+
+    virtual void startMusic(const std::shared_ptr<const PcmBuffer>& pcm, bool loop) = 0;
+    virtual void stopMusic() = 0;
+    virtual void pauseMusic() = 0;
+    virtual void resumeMusic() = 0;
+    // Playing or paused (not finished, not stopped).
+    virtual bool isMusicActive() const = 0;
+    virtual void setMusicVolume(float volume) = 0;
+
+    // Stops whatever plays this PCM and lets go of it.
+    virtual void release(const PcmBuffer* pcm) = 0;
+};
+
+}  // namespace stage

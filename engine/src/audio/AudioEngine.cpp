@@ -1,0 +1,322 @@
+#include "stage/audio/AudioEngine.h"
+
+#include <cmath>
+
+#include "audio/AudioBackend.h"
+#include "audio/AudioDecoder.h"
+#include "audio/NullAudioBackend.h"
+#include "audio/PcmBuffer.h"
+#include "audio/PcmCache.h"
+#include "audio/SdlMixerBackend.h"
+#include "stage/base/Log.h"
+#include "stage/platform/FileUtils.h"
+
+namespace stage {
+
+namespace {
+
+const char* const kTag = "AUDIO";
+
+// Mixer format: CD rate, stereo. Every file is decoded to this once.
+constexpr int kSampleRate = 44100;
+constexpr int kChannels = 2;
+
+AudioEngine* g_instance = nullptr;
+// Process-wide so that ids stay unique across end() and a new engine.
+unsigned g_nextEffectId = 1;
+
+float clampVolume(float volume) {
+    if (!(volume >= 0.f)) return 0.f;  // negative or NaN
+    return volume > 1.f ? 1.f : volume;
+}
+
+}  // namespace
+
+AudioEngine* AudioEngine::getInstance() {
+    if (!g_instance) g_instance = new AudioEngine();
+    return g_instance;
+}
+
+void AudioEngine::end() {
+    delete g_instance;
+    g_instance = nullptr;
+}
+
+AudioEngine::AudioEngine() : cache_(new PcmCache) {
+    backend_ = SdlMixerBackend::open(kSampleRate, kChannels);
+    if (!backend_) backend_.reset(new NullAudioBackend(kSampleRate, kChannels));
+    backend_->setEffectsVolume(effectsVolume_);
+    backend_->setMusicVolume(musicVolume_);
+}
+
+AudioEngine::~AudioEngine() {
+    // The backend goes first: it stops the mixer before the PCM it plays from
+    // is freed.
+    backend_.reset();
+    cache_.reset();
+    STAGE_LOGD(kTag, "audio engine ended");
+}
+
+void AudioEngine::record(AudioCall call) {
+    if (history_.size() >= historyLimit()) {
+        // Drop the oldest quarter at once so that recording stays cheap.
+        history_.erase(history_.begin(), history_.begin() + historyLimit() / 4);
+    }
+    history_.push_back(std::move(call));
+}
+
+std::shared_ptr<const PcmBuffer> AudioEngine::decodeFile(const std::string& file) const {
+    std::string path = FileUtils::getInstance()->fullPathForFilename(file);
+    if (path.empty()) {
+        STAGE_LOGE(kTag, "sound file \"%s\" not found", file.c_str());
+        return nullptr;
+    }
+    std::string error;
+    auto pcm = AudioDecoder::decodeFile(path, file, backend_->sampleRate(), backend_->channels(), &error);
+    if (!pcm) STAGE_LOGE(kTag, "cannot decode sound file \"%s\": %s", file.c_str(), error.c_str());
+    return pcm;
+}
+
+std::shared_ptr<const PcmBuffer> AudioEngine::loadEffect(const std::string& file) {
+    if (auto pcm = cache_->find(file)) return pcm;
+    auto pcm = decodeFile(file);
+    if (pcm) cache_->insert(file, pcm);
+    return pcm;
+}
+
+int AudioEngine::channelOf(unsigned id) const {
+    if (id == 0) return -1;
+    for (size_t ch = 0; ch < channelIds_.size(); ++ch) {
+        if (channelIds_[ch] == id) return backend_->isChannelActive(int(ch)) ? int(ch) : -1;
+    }
+    return -1;
+}
+
+// --- Effects ---------------------------------------------------------------
+
+unsigned AudioEngine::playEffect(const std::string& file, bool loop) {
+    unsigned id = g_nextEffectId++;
+    if (g_nextEffectId == 0) g_nextEffectId = 1;  // 0 is never an id
+    int channel = -1;
+    if (auto pcm = loadEffect(file)) {
+        channel = backend_->playEffect(pcm, loop);
+        if (channel >= 0) {
+            if (size_t(channel) >= channelIds_.size()) channelIds_.resize(channel + 1, 0);
+            channelIds_[channel] = id;
+        }
+    }
+    STAGE_LOGD(kTag, "playEffect \"%s\"%s -> id %u%s", file.c_str(), loop ? " looping" : "", id,
+               channel < 0 ? " (silent)" : "");
+    record({AudioCall::Kind::PlayEffect, file, loop, id, 0.f});
+    return id;
+}
+
+void AudioEngine::stopEffect(unsigned id) {
+    int channel = channelOf(id);
+    if (channel >= 0) {
+        backend_->stopChannel(channel);
+        channelIds_[channel] = 0;
+    }
+    STAGE_LOGD(kTag, "stopEffect %u", id);
+    record({AudioCall::Kind::StopEffect, "", false, id, 0.f});
+}
+
+void AudioEngine::pauseEffect(unsigned id) {
+    int channel = channelOf(id);
+    if (channel >= 0) backend_->pauseChannel(channel);
+    STAGE_LOGD(kTag, "pauseEffect %u", id);
+    record({AudioCall::Kind::PauseEffect, "", false, id, 0.f});
+}
+
+void AudioEngine::resumeEffect(unsigned id) {
+    int channel = channelOf(id);
+    if (channel >= 0) backend_->resumeChannel(channel);
+    STAGE_LOGD(kTag, "resumeEffect %u", id);
+    record({AudioCall::Kind::ResumeEffect, "", false, id, 0.f});
+}
+
+void AudioEngine::stopAllEffects() {
+    for (size_t ch = 0; ch < channelIds_.size(); ++ch) {
+        if (channelIds_[ch] == 0) continue;
+        backend_->stopChannel(int(ch));
+        channelIds_[ch] = 0;
+    }
+    STAGE_LOGD(kTag, "stopAllEffects");
+    record({AudioCall::Kind::StopAllEffects, "", false, 0, 0.f});
+}
+
+void AudioEngine::pauseAllEffects() {
+    for (size_t ch = 0; ch < channelIds_.size(); ++ch) {
+        if (channelIds_[ch] != 0 && backend_->isChannelActive(int(ch))) backend_->pauseChannel(int(ch));
+    }
+    STAGE_LOGD(kTag, "pauseAllEffects");
+    record({AudioCall::Kind::PauseAllEffects, "", false, 0, 0.f});
+}
+
+void AudioEngine::resumeAllEffects() {
+    for (size_t ch = 0; ch < channelIds_.size(); ++ch) {
+        if (channelIds_[ch] != 0 && backend_->isChannelActive(int(ch))) backend_->resumeChannel(int(ch));
+    }
+    STAGE_LOGD(kTag, "resumeAllEffects");
+    record({AudioCall::Kind::ResumeAllEffects, "", false, 0, 0.f});
+}
+
+void AudioEngine::setEffectsVolume(float volume) {
+    effectsVolume_ = clampVolume(volume);
+    backend_->setEffectsVolume(effectsVolume_);
+    STAGE_LOGD(kTag, "setEffectsVolume %.2f", effectsVolume_);
+    record({AudioCall::Kind::SetEffectsVolume, "", false, 0, effectsVolume_});
+}
+
+float AudioEngine::getEffectsVolume() const { return effectsVolume_; }
+
+void AudioEngine::preloadEffect(const std::string& file) {
+    loadEffect(file);
+    STAGE_LOGD(kTag, "preloadEffect \"%s\"", file.c_str());
+    record({AudioCall::Kind::PreloadEffect, file, false, 0, 0.f});
+}
+
+void AudioEngine::unloadEffect(const std::string& file) {
+    if (auto pcm = cache_->take(file)) backend_->release(pcm.get());
+    STAGE_LOGD(kTag, "unloadEffect \"%s\"", file.c_str());
+    record({AudioCall::Kind::UnloadEffect, file, false, 0, 0.f});
+}
+
+// --- Background music --------------------------------------------------------
+
+void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
+    if (file != musicFile_ || !music_) {
+        backend_->stopMusic();
+        if (music_) backend_->release(music_.get());
+        musicFile_ = file;
+        music_ = decodeFile(file);
+    }
+    musicLoop_ = loop;
+    musicRestartOnResume_ = false;
+    if (music_) {
+        backend_->startMusic(music_, loop);
+        musicState_ = MusicState::Playing;
+    } else {
+        musicState_ = MusicState::Stopped;
+    }
+    STAGE_LOGD(kTag, "playBackgroundMusic \"%s\"%s%s", file.c_str(), loop ? " looping" : "",
+               music_ ? "" : " (silent)");
+    record({AudioCall::Kind::PlayMusic, file, loop, 0, 0.f});
+}
+
+void AudioEngine::stopBackgroundMusic(bool releaseData) {
+    backend_->stopMusic();
+    musicState_ = MusicState::Stopped;
+    musicRestartOnResume_ = false;
+    if (releaseData) {
+        if (music_) backend_->release(music_.get());
+        music_.reset();
+        musicFile_.clear();
+    }
+    STAGE_LOGD(kTag, "stopBackgroundMusic%s", releaseData ? " (released)" : "");
+    record({AudioCall::Kind::StopMusic, "", releaseData, 0, 0.f});
+}
+
+void AudioEngine::pauseBackgroundMusic() {
+    if (musicState_ == MusicState::Playing) {
+        backend_->pauseMusic();
+        musicState_ = MusicState::Paused;
+    }
+    STAGE_LOGD(kTag, "pauseBackgroundMusic");
+    record({AudioCall::Kind::PauseMusic, "", false, 0, 0.f});
+}
+
+void AudioEngine::resumeBackgroundMusic() {
+    if (musicState_ == MusicState::Paused) {
+        if (musicRestartOnResume_) {
+            backend_->startMusic(music_, musicLoop_);
+            musicRestartOnResume_ = false;
+        } else {
+            backend_->resumeMusic();
+        }
+        musicState_ = MusicState::Playing;
+    }
+    STAGE_LOGD(kTag, "resumeBackgroundMusic");
+    record({AudioCall::Kind::ResumeMusic, "", false, 0, 0.f});
+}
+
+void AudioEngine::rewindBackgroundMusic() {
+    if (music_ && musicState_ == MusicState::Playing) {
+        backend_->startMusic(music_, musicLoop_);
+    } else if (music_ && musicState_ == MusicState::Paused) {
+        // Restarting and pausing again could let one buffer of the start be
+        // heard; the restart waits for the resume instead.
+        backend_->stopMusic();
+        musicRestartOnResume_ = true;
+    }
+    STAGE_LOGD(kTag, "rewindBackgroundMusic");
+    record({AudioCall::Kind::RewindMusic, "", false, 0, 0.f});
+}
+
+bool AudioEngine::willPlayBackgroundMusic() const { return music_ != nullptr; }
+
+bool AudioEngine::isBackgroundMusicPlaying() const {
+    return musicState_ == MusicState::Playing && backend_->isMusicActive();
+}
+
+void AudioEngine::preloadBackgroundMusic(const std::string& file) {
+    if (file != musicFile_ || !music_) {
+        // One track: loading another one replaces (and stops) the current.
+        backend_->stopMusic();
+        if (music_) backend_->release(music_.get());
+        musicState_ = MusicState::Stopped;
+        musicRestartOnResume_ = false;
+        musicFile_ = file;
+        music_ = decodeFile(file);
+    }
+    STAGE_LOGD(kTag, "preloadBackgroundMusic \"%s\"", file.c_str());
+    record({AudioCall::Kind::PreloadMusic, file, false, 0, 0.f});
+}
+
+void AudioEngine::setBackgroundMusicVolume(float volume) {
+    musicVolume_ = clampVolume(volume);
+    backend_->setMusicVolume(musicVolume_);
+    STAGE_LOGD(kTag, "setBackgroundMusicVolume %.2f", musicVolume_);
+    record({AudioCall::Kind::SetMusicVolume, "", false, 0, musicVolume_});
+}
+
+float AudioEngine::getBackgroundMusicVolume() const { return musicVolume_; }
+
+// --- Inspection --------------------------------------------------------------
+
+bool AudioEngine::isEffectActive(unsigned id) const { return channelOf(id) >= 0; }
+
+bool AudioEngine::isEffectPaused(unsigned id) const {
+    int channel = channelOf(id);
+    return channel >= 0 && backend_->isChannelPaused(channel);
+}
+
+bool AudioEngine::hasDevice() const { return backend_->hasDevice(); }
+uint64_t AudioEngine::framesMixed() const { return backend_->framesMixed(); }
+int AudioEngine::sampleRate() const { return backend_->sampleRate(); }
+int AudioEngine::channels() const { return backend_->channels(); }
+
+std::vector<std::string> AudioEngine::effectsStarted() const {
+    std::vector<std::string> names;
+    for (const auto& call : history_) {
+        if (call.kind == AudioCall::Kind::PlayEffect) names.push_back(call.file);
+    }
+    return names;
+}
+
+int AudioEngine::effectStartCount(const std::string& file) const {
+    int n = 0;
+    for (const auto& call : history_) {
+        if (call.kind == AudioCall::Kind::PlayEffect && call.file == file) ++n;
+    }
+    return n;
+}
+
+std::string AudioEngine::lastMusicStarted() const {
+    for (auto it = history_.rbegin(); it != history_.rend(); ++it) {
+        if (it->kind == AudioCall::Kind::PlayMusic) return it->file;
+    }
+    return "";
+}
+
+}  // namespace stage

@@ -1,0 +1,45 @@
+#include "audio/NullAudioBackend.h"
+
+namespace stage {
+
+NullAudioBackend::NullAudioBackend(int sampleRate, int channels)
+    : sampleRate_(sampleRate), channels_(channels) {}
+
+int NullAudioBackend::playEffect(const std::shared_ptr<const PcmBuffer>& pcm, bool loop) {
+    if (!pcm || !loop) return -1;
+    for (size_t i = 0; i < loops_.size(); ++i) {
+        if (!loops_[i].active) {
+            loops_[i] = Loop{true, false};
+            return int(i);
+        }
+    }
+    loops_.push_back(Loop{true, false});
+    return int(loops_.size() - 1);
+}
+
+void NullAudioBackend::stopChannel(int channel) {
+    if (channel >= 0 && size_t(channel) < loops_.size()) loops_[channel] = Loop{};
+}
+
+void NullAudioBackend::pauseChannel(int channel) {
+    if (isChannelActive(channel)) loops_[channel].paused = true;
+}
+
+void NullAudioBackend::resumeChannel(int channel) {
+    if (isChannelActive(channel)) loops_[channel].paused = false;
+}
+
+bool NullAudioBackend::isChannelActive(int channel) const {
+    return channel >= 0 && size_t(channel) < loops_.size() && loops_[channel].active;
+}
+
+bool NullAudioBackend::isChannelPaused(int channel) const {
+    return isChannelActive(channel) && loops_[channel].paused;
+}
+
+void NullAudioBackend::startMusic(const std::shared_ptr<const PcmBuffer>& pcm, bool) { musicActive_ = pcm != nullptr; }
+void NullAudioBackend::stopMusic() { musicActive_ = false; }
+void NullAudioBackend::pauseMusic() {}
+void NullAudioBackend::resumeMusic() {}
+
+}  // namespace stage

@@ -1,0 +1,50 @@
+#pragma once
+// The backend used when no audio device can be opened: nothing is heard, but
+// the state the game can ask about stays consistent. An effect played once
+// is over at once (it made no sound); a looping effect and the music count as
+// active until stopped.
+
+#include <vector>
+
+#include "audio/AudioBackend.h"
+
+namespace stage {
+
+class NullAudioBackend : public AudioBackend {
+public:
+    NullAudioBackend(int sampleRate, int channels);
+
+    bool hasDevice() const override { return false; }
+    int sampleRate() const override { return sampleRate_; }
+    int channels() const override { return channels_; }
+    uint64_t framesMixed() const override { return 0; }
+
+    int playEffect(const std::shared_ptr<const PcmBuffer>& pcm, bool loop) override;
+    void stopChannel(int channel) override;
+    void pauseChannel(int channel) override;
+    void resumeChannel(int channel) override;
+    bool isChannelActive(int channel) const override;
+    bool isChannelPaused(int channel) const override;
+    void setEffectsVolume(float) override {}
+
+    void startMusic(const std::shared_ptr<const PcmBuffer>& pcm, bool loop) override;
+    void stopMusic() override;
+    void pauseMusic() override;
+    void resumeMusic() override;
+    bool isMusicActive() const override { return musicActive_; }
+    void setMusicVolume(float) override {}
+
+    void release(const PcmBuffer*) override {}
+
+private:
+    struct Loop {
+        bool active = false;
+        bool paused = false;
+    };
+    int sampleRate_;
+    int channels_;
+    std::vector<Loop> loops_;  // one slot per channel number handed out
+    bool musicActive_ = false;
+};
+
+}  // namespace stage

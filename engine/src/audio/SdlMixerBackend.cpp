@@ -1,0 +1,155 @@
+#include "audio/SdlMixerBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "audio/PcmBuffer.h"
+#include "stage/base/Log.h"
+
+namespace stage {
+
+namespace {
+
+const char* const kTag = "AUDIO";
+
+// Effects channels to start with: a looping machine sound, a voice line, a
+// click and the completion cue overlap in the game; 32 leaves ample room.
+constexpr int kInitialChannels = 33;
+constexpr int kChannelStep = 16;
+constexpr int kMaxChannels = 257;
+// Frames per device buffer: about 23 ms at 44.1 kHz, short enough that a
+// tap's click is heard at once.
+constexpr int kDeviceBufferFrames = 1024;
+
+int mixerVolume(float volume) { return int(std::lround(volume * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open(int sampleRate, int channels) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        STAGE_LOGW(kTag, "no audio device (%s): sounds will be silent", SDL_GetError());
+        return nullptr;
+    }
+    // No format changes allowed: SDL converts for the hardware, and every PCM
+    // is decoded once at exactly this format.
+    if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, channels, kDeviceBufferFrames, nullptr, 0) != 0) {
+        STAGE_LOGW(kTag, "cannot open the audio device (%s): sounds will be silent", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    int rate = 0, outChannels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &outChannels);
+    std::unique_ptr<SdlMixerBackend> backend(new SdlMixerBackend(rate, outChannels, outChannels * 2));
+    STAGE_LOGI(kTag, "audio device open on driver %s: %d Hz, %d channels",
+               SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?", rate, outChannels);
+    return backend;
+}
+
+SdlMixerBackend::SdlMixerBackend(int sampleRate, int channels, int frameBytes)
+    : sampleRate_(sampleRate), channels_(channels), frameBytes_(frameBytes), effectsVolume_(MIX_MAX_VOLUME) {
+    channelCount_ = Mix_AllocateChannels(kInitialChannels);
+    Mix_ReserveChannels(1);  // channel 0 never goes to an effect
+    Mix_Volume(-1, MIX_MAX_VOLUME);
+    Mix_SetPostMix(&SdlMixerBackend::countMixed, this);
+}
+
+SdlMixerBackend::~SdlMixerBackend() {
+    Mix_HaltChannel(-1);
+    Mix_SetPostMix(nullptr, nullptr);
+    for (auto& entry : chunks_) Mix_FreeChunk(entry.second.chunk);
+    chunks_.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlMixerBackend::countMixed(void* self, unsigned char*, int len) {
+    auto* backend = static_cast<SdlMixerBackend*>(self);
+    backend->framesMixed_.fetch_add(uint64_t(len / backend->frameBytes_), std::memory_order_release);
+}
+
+Mix_Chunk* SdlMixerBackend::chunkFor(const std::shared_ptr<const PcmBuffer>& pcm) {
+    auto it = chunks_.find(pcm.get());
+    if (it != chunks_.end()) return it->second.chunk;
+    if (pcm->byteSize() == 0 || pcm->sampleRate() != sampleRate_ || pcm->channels() != channels_) return nullptr;
+    // The chunk plays straight from the PCM's samples (no copy); the entry
+    // keeps them alive for as long as the chunk exists. SDL_mixer only reads.
+    auto* bytes = reinterpret_cast<Uint8*>(const_cast<int16_t*>(pcm->samples().data()));
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(bytes, Uint32(pcm->byteSize()));
+    if (!chunk) return nullptr;
+    chunks_.emplace(pcm.get(), Entry{pcm, chunk});
+    return chunk;
+}
+
+bool SdlMixerBackend::growChannels() {
+    if (channelCount_ >= kMaxChannels) return false;
+    int before = channelCount_;
+    channelCount_ = Mix_AllocateChannels(std::min(channelCount_ + kChannelStep, kMaxChannels));
+    for (int ch = before; ch < channelCount_; ++ch) Mix_Volume(ch, effectsVolume_);
+    return channelCount_ > before;
+}
+
+int SdlMixerBackend::playEffect(const std::shared_ptr<const PcmBuffer>& pcm, bool loop) {
+    if (!pcm) return -1;
+    Mix_Chunk* chunk = chunkFor(pcm);
+    if (!chunk) {
+        STAGE_LOGE(kTag, "cannot play \"%s\": %s", pcm->name().c_str(), Mix_GetError());
+        return -1;
+    }
+    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    while (channel < 0 && growChannels()) channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0) STAGE_LOGW(kTag, "no free channel for \"%s\"", pcm->name().c_str());
+    return channel;
+}
+
+void SdlMixerBackend::stopChannel(int channel) {
+    if (isEffectChannel(channel)) Mix_HaltChannel(channel);
+}
+
+void SdlMixerBackend::pauseChannel(int channel) {
+    if (isEffectChannel(channel)) Mix_Pause(channel);
+}
+
+void SdlMixerBackend::resumeChannel(int channel) {
+    if (isEffectChannel(channel)) Mix_Resume(channel);
+}
+
+bool SdlMixerBackend::isChannelActive(int channel) const {
+    return isEffectChannel(channel) && Mix_Playing(channel) != 0;
+}
+
+bool SdlMixerBackend::isChannelPaused(int channel) const {
+    return isChannelActive(channel) && Mix_Paused(channel) != 0;
+}
+
+void SdlMixerBackend::setEffectsVolume(float volume) {
+    effectsVolume_ = mixerVolume(volume);
+    for (int ch = kMusicChannel + 1; ch < channelCount_; ++ch) Mix_Volume(ch, effectsVolume_);
+}
+
+void SdlMixerBackend::startMusic(const std::shared_ptr<const PcmBuffer>& pcm, bool loop) {
+    Mix_HaltChannel(kMusicChannel);
+    if (!pcm) return;
+    Mix_Chunk* chunk = chunkFor(pcm);
+    if (!chunk || Mix_PlayChannel(kMusicChannel, chunk, loop ? -1 : 0) < 0) {
+        STAGE_LOGE(kTag, "cannot play music \"%s\": %s", pcm->name().c_str(), Mix_GetError());
+    }
+}
+
+void SdlMixerBackend::stopMusic() { Mix_HaltChannel(kMusicChannel); }
+void SdlMixerBackend::pauseMusic() { Mix_Pause(kMusicChannel); }
+void SdlMixerBackend::resumeMusic() { Mix_Resume(kMusicChannel); }
+bool SdlMixerBackend::isMusicActive() const { return Mix_Playing(kMusicChannel) != 0; }
+void SdlMixerBackend::setMusicVolume(float volume) { Mix_Volume(kMusicChannel, mixerVolume(volume)); }
+
+void SdlMixerBackend::release(const PcmBuffer* pcm) {
+    auto it = chunks_.find(pcm);
+    if (it == chunks_.end()) return;
+    Mix_FreeChunk(it->second.chunk);  // halts every channel still playing it
+    chunks_.erase(it);
+}
+
+}  // namespace stage

@@ -1,0 +1,68 @@
+#pragma once
+// Plays PCM on SDL's audio device through SDL2_mixer. Channel 0 is kept for
+// the music track; effects take any other free channel, and more channels are
+// allocated when every one is busy, so overlapping effects never cut each
+// other off.
+
+#include <atomic>
+#include <map>
+#include <memory>
+
+#include "audio/AudioBackend.h"
+
+struct Mix_Chunk;
+
+namespace stage {
+
+class SdlMixerBackend : public AudioBackend {
+public:
+    // Opens the device at this format; null (after one log line saying why)
+    // when SDL's audio or the device cannot be opened.
+    static std::unique_ptr<SdlMixerBackend> open(int sampleRate, int channels);
+    ~SdlMixerBackend() override;
+
+    bool hasDevice() const override { return true; }
+    int sampleRate() const override { return sampleRate_; }
+    int channels() const override { return channels_; }
+    uint64_t framesMixed() const override { return framesMixed_.load(std::memory_order_acquire); }
+
+    int playEffect(const std::shared_ptr<const PcmBuffer>& pcm, bool loop) override;
+    void stopChannel(int channel) override;
+    void pauseChannel(int channel) override;
+    void resumeChannel(int channel) override;
+    bool isChannelActive(int channel) const override;
+    bool isChannelPaused(int channel) const override;
+    void setEffectsVolume(float volume) override;
+
+    void startMusic(const std::shared_ptr<const PcmBuffer>& pcm, bool loop) override;
+    void stopMusic() override;
+    void pauseMusic() override;
+    void resumeMusic() override;
+    bool isMusicActive() const override;
+    void setMusicVolume(float volume) override;
+
+    void release(const PcmBuffer* pcm) override;
+
+private:
+    SdlMixerBackend(int sampleRate, int channels, int frameBytes);
+    Mix_Chunk* chunkFor(const std::shared_ptr<const PcmBuffer>& pcm);
+    bool isEffectChannel(int channel) const { return channel > kMusicChannel && channel < channelCount_; }
+    bool growChannels();
+    static void countMixed(void* self, unsigned char* stream, int len);
+
+    struct Entry {
+        std::shared_ptr<const PcmBuffer> pcm;
+        Mix_Chunk* chunk;
+    };
+    static constexpr int kMusicChannel = 0;
+
+    int sampleRate_;
+    int channels_;
+    int frameBytes_;
+    int channelCount_ = 0;
+    int effectsVolume_;  // SDL_mixer's 0..128
+    std::map<const PcmBuffer*, Entry> chunks_;
+    std::atomic<uint64_t> framesMixed_{0};
+};
+
+}  // namespace stage
