@@ -1,0 +1,145 @@
+#pragma once
+// The director: the running scene, the scene stack and the frame loop.
+//
+// One frame (`mainLoop`), always in this order:
+//   1. switch to the next scene if one was set (the outgoing scene's onExit
+//      runs before the incoming scene's onEnter);
+//   2. dispatch queued input from the GL view (touches, back key);
+//   3. unless paused, advance the scheduler by the frame interval (which
+//      steps the action manager first, then timers and updates);
+//   4. if a renderer is set: renderer->beginFrame(), visit the running scene
+//      with the identity transform (world space is design points), then
+//      renderer->endFrame();
+//   5. drain the autorelease pool.
+// Time is fixed-step: every frame advances by the animation interval
+// (default 1/60 s). The desktop program decides how many frames to run from
+// the real clock (see FrameClock); tests call mainLoop directly.
+//
+// Scene changes: replaceScene and pushScene apply the stored vertical scale
+// "Scale_Ratio" from the user-defaults store. Replace: if a scene is running,
+// its actions are stopped and its scale-y set to 1.0; the new scene gets
+// scale-y 1.0, anchor point (0.5, 0.0), then scale-y "Scale_Ratio". Push: the
+// pushed scene gets scale-y 1.0, then "Scale_Ratio"; its anchor is kept.
+//
+// Transitions: a transition is a Scene subclass (isTransition() true) given
+// to replaceScene like any scene. It enters the incoming scene itself. When
+// it ends, it calls `replaceSceneFromTransition(incoming)`: at the start of
+// the next frame the director calls the transition's onExit and cleanup and
+// makes `incoming` the running scene without calling its onEnter again (only
+// its onEnterTransitionDidFinish). The Scale_Ratio steps of a replace apply
+// to `incoming` then too.
+
+#include <vector>
+
+#include "stage/base/Geometry.h"
+
+namespace stage {
+
+class ActionManager;
+class GLView;
+class KeypadDispatcher;
+class Renderer;
+class Scene;
+class Scheduler;
+class TouchDispatcher;
+
+class Director {
+public:
+    enum class Projection { TwoD, ThreeD };
+
+    static Director* getInstance();
+
+    // --- Configuration ---------------------------------------------------
+    // Not owned. Null until the host's surface exists.
+    void setOpenGLView(GLView* view);
+    GLView* getOpenGLView() const { return view_; }
+    void setProjection(Projection projection) { projection_ = projection; }
+    Projection getProjection() const { return projection_; }
+    void setDisplayStats(bool show) { displayStats_ = show; }
+    bool isDisplayStats() const { return displayStats_; }
+    // Seconds per frame; 1/60 by default.
+    void setAnimationInterval(double seconds);
+    double getAnimationInterval() const { return animationInterval_; }
+    // Not owned; null means no drawing (headless tests without GL).
+    void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+    Renderer* getRenderer() const { return renderer_; }
+
+    // The design window seen by scenes (320 × 480 in the game).
+    Size getWinSize() const;
+    Size getWinSizeInPixels() const;
+    Size getVisibleSize() const;
+    Point getVisibleOrigin() const;
+
+    // --- Scenes --------------------------------------------------------
+    // The first scene: pushed, then started.
+    void runWithScene(Scene* scene);
+    void replaceScene(Scene* scene);
+    void pushScene(Scene* scene);
+    // Pops the running scene; with none left the director ends.
+    void popScene();
+    // Pops every scene but the bottom one.
+    void popToRootScene();
+    // Stops everything at the start of the next frame: exits and cleans up
+    // every scene and empties the stack.
+    void end();
+    // See the header comment: used by transitions when they finish.
+    void replaceSceneFromTransition(Scene* incoming);
+
+    Scene* getRunningScene() const { return runningScene_; }
+    Scene* getNextScene() const { return nextScene_; }
+    size_t sceneStackSize() const { return stack_.size(); }
+    bool isSendCleanupToScene() const { return sendCleanupToScene_; }
+
+    // Stops scheduled callbacks and actions (the frame loop and input go on).
+    void pause();
+    void resume();
+    bool isPaused() const { return paused_; }
+
+    // --- Frame loop ----------------------------------------------------
+    void mainLoop();
+    // Draws the running scene (step 4 only); no-op without a renderer.
+    void drawScene();
+    // dt of the current frame (the animation interval).
+    float getDeltaTime() const { return static_cast<float>(animationInterval_); }
+    unsigned long getTotalFrames() const { return totalFrames_; }
+    // Seconds of game time since the director started (frames × interval).
+    double getElapsedTime() const { return elapsedTime_; }
+
+    Scheduler* getScheduler() const { return scheduler_; }
+    ActionManager* getActionManager() const { return actionManager_; }
+    TouchDispatcher* getTouchDispatcher() const { return touchDispatcher_; }
+    KeypadDispatcher* getKeypadDispatcher() const { return keypadDispatcher_; }
+
+    // Tears down every scene, timer, action and delegate, drains the pool and
+    // forgets the GL view and renderer: a fresh director for the next test.
+    void reset();
+
+private:
+    Director();
+    void setNextScene();
+    void applyStoredScaleOnReplace(Scene* scene);
+    void applyStoredScaleOnPush(Scene* scene);
+    void purgeScenes();
+
+    GLView* view_ = nullptr;
+    Renderer* renderer_ = nullptr;
+    Scheduler* scheduler_ = nullptr;
+    ActionManager* actionManager_ = nullptr;
+    TouchDispatcher* touchDispatcher_ = nullptr;
+    KeypadDispatcher* keypadDispatcher_ = nullptr;
+
+    Scene* runningScene_ = nullptr;  // retained through the stack
+    Scene* nextScene_ = nullptr;     // retained through the stack
+    std::vector<Scene*> stack_;      // retained
+    bool sendCleanupToScene_ = false;
+    bool nextFromTransition_ = false;
+    bool ending_ = false;
+    bool paused_ = false;
+    bool displayStats_ = false;
+    Projection projection_ = Projection::TwoD;
+    double animationInterval_ = 1.0 / 60.0;
+    unsigned long totalFrames_ = 0;
+    double elapsedTime_ = 0.0;
+};
+
+}  // namespace stage

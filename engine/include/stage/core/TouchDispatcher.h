@@ -1,0 +1,71 @@
+#pragma once
+// Hands touches to delegates. Targeted delegates run first, in priority
+// order (lower numbers first; among equal priorities the one registered
+// later runs first); a targeted delegate that claims a touch on began gets
+// its moves and end, and a swallowing one hides it from every delegate
+// after it. Standard delegates then get, as one set per event, the touches
+// that were not swallowed, in the same priority order.
+//
+// Delegates are not retained. Adding or removing delegates during dispatch
+// is safe: a delegate removed mid-event is not called again, and one added
+// mid-event takes part from the next event on.
+
+#include <memory>
+#include <vector>
+
+#include "stage/core/StandardTouchDelegate.h"
+
+namespace stage {
+
+class TargetedTouchDelegate;
+class Touch;
+
+class TouchDispatcher {
+public:
+    enum class Phase { Began, Moved, Ended, Cancelled };
+
+    TouchDispatcher() = default;
+    ~TouchDispatcher();
+
+    // A delegate already registered (either kind) is not added again.
+    void addTargetedDelegate(TargetedTouchDelegate* delegate, int priority, bool swallowsTouches);
+    void addStandardDelegate(StandardTouchDelegate* delegate, int priority);
+    void removeDelegate(const void* delegate);
+    void removeAllDelegates();
+    void setPriority(int priority, const void* delegate);
+    bool isRegistered(const void* delegate) const;
+    size_t delegateCount() const;
+
+    // When disabled, events are dropped.
+    void setDispatchEvents(bool enabled) { enabled_ = enabled; }
+    bool isDispatchEvents() const { return enabled_; }
+
+    void dispatch(Phase phase, const TouchSet& touches);
+    void touchesBegan(const TouchSet& touches) { dispatch(Phase::Began, touches); }
+    void touchesMoved(const TouchSet& touches) { dispatch(Phase::Moved, touches); }
+    void touchesEnded(const TouchSet& touches) { dispatch(Phase::Ended, touches); }
+    void touchesCancelled(const TouchSet& touches) { dispatch(Phase::Cancelled, touches); }
+
+private:
+    struct Handler {
+        const void* key = nullptr;
+        TargetedTouchDelegate* targeted = nullptr;
+        StandardTouchDelegate* standard = nullptr;
+        int priority = 0;
+        unsigned long serial = 0;
+        bool swallows = false;
+        bool alive = true;
+        std::vector<int> claimed;  // touch ids claimed on began
+    };
+    using HandlerPtr = std::shared_ptr<Handler>;
+
+    void insert(const HandlerPtr& handler);
+    void sortHandlers();
+
+    std::vector<HandlerPtr> targeted_;
+    std::vector<HandlerPtr> standard_;
+    unsigned long nextSerial_ = 0;
+    bool enabled_ = true;
+};
+
+}  // namespace stage
