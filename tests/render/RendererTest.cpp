@@ -1,0 +1,182 @@
+// The renderer on the headless GL context: the no-border mapping, batching,
+// screenshots and the path taken when the GL context is recreated.
+#include <gtest/gtest.h>
+
+#include "render/GLState.h"
+#include "stage/base/AutoreleasePool.h"
+#include "stage/render/Image.h"
+#include "stage/render/Renderer.h"
+#include "stage/render/Texture2D.h"
+#include "support/RenderTestSupport.h"
+
+using namespace stage;
+
+namespace {
+
+Texture2D* solidTexture(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
+    uint8_t px[16];
+    for (int i = 0; i < 4; ++i) {
+        px[i * 4] = r; px[i * 4 + 1] = g; px[i * 4 + 2] = b; px[i * 4 + 3] = a;
+    }
+    auto* t = new Texture2D();
+    t->initWithRGBA(px, 2, 2);
+    return t;
+}
+
+void quad(RenderVertex q[4], float x, float y, float w, float h, uint8_t alpha = 255) {
+    const float xs[4] = {x, x + w, x, x + w}, ys[4] = {y, y, y + h, y + h};
+    const float us[4] = {0, 1, 0, 1}, vs[4] = {1, 1, 0, 0};
+    for (int i = 0; i < 4; ++i) q[i] = RenderVertex{xs[i], ys[i], us[i], vs[i], alpha, alpha, alpha, alpha};
+}
+
+const uint8_t* at(const Image& img, int x, int yFromBottom) { return img.pixelAt(x, img.height() - 1 - yFromBottom); }
+
+}  // namespace
+
+TEST(RendererMapping, NoBorderScalesByTheLargerFactorAndCentres) {
+    struct Case {
+        const char* why;
+        int w, h;
+        float scale, x, y, vw, vh;
+    } cases[] = {
+        {"design size itself", 320, 480, 1.f, 0, 0, 320, 480},
+        {"tall phone 1080x1920: height rules, sides cut", 1080, 1920, 4.f, -100, 0, 1280, 1920},
+        {"4:3 tablet 768x1024: width rules, top and bottom cut", 768, 1024, 2.4f, 0, -64, 768, 1152},
+        {"landscape 480x320", 480, 320, 1.5f, 0, -200, 480, 720},
+    };
+    rt::GLFixture gl;
+    ASSERT_TRUE(gl.start(64, 64));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        gl.renderer->setFrameSize(c.w, c.h);
+        EXPECT_FLOAT_EQ(gl.renderer->designScale(), c.scale);
+        Rect vp = gl.renderer->designViewport();
+        EXPECT_FLOAT_EQ(vp.origin.x, c.x);
+        EXPECT_FLOAT_EQ(vp.origin.y, c.y);
+        EXPECT_FLOAT_EQ(vp.size.width, c.vw);
+        EXPECT_FLOAT_EQ(vp.size.height, c.vh);
+    }
+}
+
+TEST(RendererMapping, DesignPointsLandWhereTheMappingSays) {
+    // 160 × 480 frame: s = max(0.5, 1) = 1, the design area's middle half shows.
+    rt::GLFixture gl;
+    ASSERT_TRUE(gl.start(160, 480));
+    Texture2D* red = solidTexture(255, 0, 0);
+    gl.renderer->beginFrame();
+    RenderVertex q[4];
+    quad(q, 80, 0, 80, 240);  // design x 80..160 → frame x 0..80
+    gl.renderer->drawQuad(red, q, BlendFunc::ALPHA_PREMULTIPLIED);
+    gl.renderer->endFrame();
+    Image img = gl.screen();
+    EXPECT_EQ(at(img, 10, 10)[0], 255);
+    EXPECT_EQ(at(img, 90, 10)[0], 0);
+    EXPECT_EQ(at(img, 10, 250)[0], 0);
+    red->release();
+}
+
+TEST(RendererBatching, OneDrawCallPerRunOfSameTextureAndBlend) {
+    rt::GLFixture gl;
+    ASSERT_TRUE(gl.start());
+    Texture2D* a = solidTexture(255, 0, 0);
+    Texture2D* b = solidTexture(0, 255, 0);
+    RenderVertex q[4];
+    quad(q, 0, 0, 10, 10);
+    struct Step {
+        Texture2D* tex;
+        BlendFunc blend;
+    };
+    const BlendFunc P = BlendFunc::ALPHA_PREMULTIPLIED, ADD = BlendFunc::ADDITIVE;
+    struct Case {
+        const char* why;
+        std::vector<Step> steps;
+        int calls;
+    } cases[] = {
+        {"same texture and blend batch together", {{a, P}, {a, P}, {a, P}}, 1},
+        {"texture changes split batches", {{a, P}, {b, P}, {a, P}}, 3},
+        {"blend change splits", {{a, P}, {a, ADD}, {a, ADD}}, 2},
+        {"runs of two", {{a, P}, {a, P}, {b, P}, {b, P}}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        gl.renderer->beginFrame();
+        for (const auto& s : c.steps) gl.renderer->drawQuad(s.tex, q, s.blend);
+        gl.renderer->endFrame();
+        EXPECT_EQ(gl.renderer->drawCallsLastFrame(), c.calls);
+        EXPECT_EQ(gl.renderer->quadsLastFrame(), static_cast<int>(c.steps.size()));
+    }
+    a->release();
+    b->release();
+}
+
+TEST(RendererStateCache, SkipsRedundantCallsUntilInvalidated) {
+    rt::GLFixture gl;
+    ASSERT_TRUE(gl.start(16, 16));
+    GLState& st = GLState::instance();
+    st.invalidate();
+    st.resetCounters();
+    st.blendFunc(blend::ONE, blend::ONE_MINUS_SRC_ALPHA);
+    st.blendFunc(blend::ONE, blend::ONE_MINUS_SRC_ALPHA);
+    st.bindTexture(0);
+    st.bindTexture(0);
+    EXPECT_EQ(st.glCalls(), 2);
+    st.invalidate();
+    st.blendFunc(blend::ONE, blend::ONE_MINUS_SRC_ALPHA);
+    EXPECT_EQ(st.glCalls(), 3);
+}
+
+TEST(RendererScreenshot, RowsComeOutTopFirstWithAlphaForcedOpaque) {
+    rt::GLFixture gl;
+    ASSERT_TRUE(gl.start(32, 48));
+    gl.renderer->setDesignSize(32, 48);
+    Texture2D* half = solidTexture(0, 0, 255, 128);  // premultiplied: (0, 0, 128, 128)
+    gl.renderer->setClearColor(Color4F(0, 0, 0, 0));
+    gl.renderer->beginFrame();
+    RenderVertex q[4];
+    quad(q, 0, 0, 32, 10);  // a band along the bottom
+    gl.renderer->drawQuad(half, q, BlendFunc::ALPHA_PREMULTIPLIED);
+    gl.renderer->endFrame();
+    Image img = gl.screen();
+    ASSERT_EQ(img.height(), 48);
+    EXPECT_NEAR(img.pixelAt(5, 47)[2], 128, 2);  // last row of the picture = bottom of the screen
+    EXPECT_EQ(img.pixelAt(5, 0)[2], 0);
+    EXPECT_EQ(img.pixelAt(5, 47)[3], 255);
+    EXPECT_EQ(img.pixelAt(5, 0)[3], 255);
+    std::string dir = rt::scratchDir("shot");
+    ASSERT_TRUE(gl.renderer->saveScreenshot(dir + "shot.png"));
+    Image back;
+    ASSERT_TRUE(back.initWithFile(dir + "shot.png"));
+    EXPECT_EQ(rt::maxChannelDifference(back, img), 0);
+    half->release();
+}
+
+TEST(RendererContextLoss, RecreatedContextDrawsTheSamePicture) {
+    rt::GLFixture gl;
+    ASSERT_TRUE(gl.start(64, 96));
+    gl.renderer->setDesignSize(64, 96);
+    Texture2D* red = solidTexture(255, 0, 0);
+    Texture2D* green = solidTexture(0, 255, 0, 128);
+    auto draw = [&]() {
+        gl.renderer->beginFrame();
+        RenderVertex q[4];
+        quad(q, 4, 4, 40, 40);
+        gl.renderer->drawQuad(red, q, BlendFunc::ALPHA_PREMULTIPLIED);
+        quad(q, 20, 20, 40, 60);
+        gl.renderer->drawQuad(green, q, BlendFunc::ALPHA_PREMULTIPLIED);
+        gl.renderer->endFrame();
+        return gl.screen();
+    };
+    Image before = draw();
+    EXPECT_TRUE(red->isUploaded());
+    unsigned generation = Renderer::contextGeneration();
+    ASSERT_TRUE(gl.context->recreate());
+    EXPECT_FALSE(red->isUploaded());  // the old GL texture died with its context
+    gl.renderer->reloadAfterContextLoss();
+    EXPECT_EQ(gl.renderer->shaderBuildCount(), 2);
+    EXPECT_EQ(Renderer::contextGeneration(), generation + 1);
+    Image after = draw();
+    EXPECT_EQ(rt::maxChannelDifference(before, after), 0);
+    EXPECT_EQ(at(after, 10, 10)[0], 255);
+    red->release();
+    green->release();
+}
