@@ -7,12 +7,12 @@ cd "$(dirname "$0")/data"
 
 # Half a second of a 440 Hz tone at half of full scale, 44.1 kHz mono: the
 # reference every format is made from, so decoded lengths can be compared.
-sox -n -r 44100 -c 1 -b 16 tone_ref.wav synth 0.5 sine 440 vol 0.5
+sox -D -n -r 44100 -c 1 -b 16 tone_ref.wav synth 0.5 sine 440 vol 0.5
 
 # Plain PCM: mono at 22.05 kHz (resampled and spread on decode) and stereo
 # with sound on the left only (must stay on the left).
-sox -n -r 22050 -c 1 -b 16 tone_mono.wav synth 0.25 sine 440 vol 0.5
-sox -n -r 44100 -c 2 -b 16 tone_left.wav synth 0.05 sine 440 vol 0.5 remix 1 0
+sox -D -n -r 22050 -c 1 -b 16 tone_mono.wav synth 0.25 sine 440 vol 0.5
+sox -D -n -r 44100 -c 2 -b 16 tone_left.wav synth 0.05 sine 440 vol 0.5 remix 1 0
 
 # Compressed: MP3 through LAME (writes the delay/padding header), AAC in MP4
 # (edit list holds the priming), Vorbis in Ogg (granule positions).
@@ -21,14 +21,14 @@ ffmpeg -hide_banner -loglevel error -y -i tone_ref.wav -c:a aac -b:a 48k tone.m4
 ffmpeg -hide_banner -loglevel error -y -i tone_ref.wav -c:a libvorbis -q:a 0 tone.ogg
 
 # A looping background track: one second of a lower tone, stereo.
-sox -n -r 44100 -c 2 -b 16 music.wav synth 1.0 sine 220 vol 0.4
+sox -D -n -r 44100 -c 2 -b 16 music.wav synth 1.0 sine 220 vol 0.4
 lame --quiet -b 64 music.wav music.mp3
 rm music.wav tone_ref.wav
 
 # A three-second voice line (the benchmark's decode case), mono 22.05 kHz
 # like a typical recorded line.
 espeak-ng -w voice_raw.wav "Open your mouth and say ahh, let me see your temperature."
-sox voice_raw.wav -r 22050 -c 1 voice.wav pad 0 3 trim 0 3 2>/dev/null
+sox -D voice_raw.wav -r 22050 -c 1 voice.wav pad 0 3 trim 0 3 2>/dev/null
 lame --quiet -b 40 -m m voice.wav voice.mp3
 ffmpeg -hide_banner -loglevel error -y -i voice.wav -c:a aac -b:a 32k voice.m4a
 rm voice_raw.wav voice.wav

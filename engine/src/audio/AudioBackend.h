@@ -45,6 +45,13 @@ public:
 
     // Stops whatever plays this PCM and lets go of it.
     virtual void release(const PcmBuffer* pcm) = 0;
+
+    // Stops every sound and closes the device; framesMixed() is final after.
+    virtual void close() {}
+
+    // Holds the mixing thread between the two calls (nestable).
+    virtual void lockMixer() {}
+    virtual void unlockMixer() {}
 };
 
 }  // namespace stage

@@ -1,6 +1,7 @@
 #include "audio/AudioDecoder.h"
 
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -63,6 +64,7 @@ private:
     bool convert(const uint8_t** input, int inSamples, std::vector<int16_t>& out, std::string& error);
     bool drainResampler(std::vector<int16_t>& out, std::string& error);
     bool receiveFrames(std::vector<int16_t>& out, std::string& error);
+    void trimToContainerLength(const AVStream* stream, std::vector<int16_t>& out) const;
 
     DecodeSession s_;
     int outRate_;
@@ -156,6 +158,18 @@ bool Decoder::receiveFrames(std::vector<int16_t>& out, std::string& error) {
     }
 }
 
+// MP4's edit list gives the exact length, but the demuxer only trims the
+// priming at the start; the encoder's padding after the last real sample is
+// cut here. Other containers' durations can be estimates (an MP3 without a
+// header guesses from its bit rate), so only MP4 is trusted with this.
+void Decoder::trimToContainerLength(const AVStream* stream, std::vector<int16_t>& out) const {
+    if (!s_.format->iformat || !std::strstr(s_.format->iformat->name, "mp4")) return;
+    if (stream->duration == AV_NOPTS_VALUE || stream->duration <= 0) return;
+    int64_t frames = av_rescale_q(stream->duration, stream->time_base, AVRational{1, outRate_});
+    size_t keep = size_t(frames) * outChannels_;
+    if (frames > 0 && keep < out.size()) out.resize(keep);
+}
+
 bool Decoder::run(const std::string& path, std::vector<int16_t>& out, std::string& error) {
     int rc = avformat_open_input(&s_.format, path.c_str(), nullptr, nullptr);
     if (rc < 0) {
@@ -211,6 +225,7 @@ bool Decoder::run(const std::string& path, std::vector<int16_t>& out, std::strin
     avcodec_send_packet(s_.codec, nullptr);
     if (!receiveFrames(out, error)) return false;
     if (!drainResampler(out, error)) return false;
+    trimToContainerLength(stream, out);
     if (out.empty()) {
         error = "no audio could be decoded";
         return false;

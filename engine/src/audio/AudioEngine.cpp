@@ -37,9 +37,14 @@ AudioEngine* AudioEngine::getInstance() {
     return g_instance;
 }
 
-void AudioEngine::end() {
-    delete g_instance;
+uint64_t AudioEngine::end() {
+    if (!g_instance) return 0;
+    AudioEngine* engine = g_instance;
     g_instance = nullptr;
+    engine->backend_->close();
+    uint64_t frames = engine->backend_->framesMixed();
+    delete engine;
+    return frames;
 }
 
 AudioEngine::AudioEngine() : cache_(new PcmCache) {
@@ -293,6 +298,8 @@ bool AudioEngine::isEffectPaused(unsigned id) const {
 
 bool AudioEngine::hasDevice() const { return backend_->hasDevice(); }
 uint64_t AudioEngine::framesMixed() const { return backend_->framesMixed(); }
+void AudioEngine::lockMixer() { backend_->lockMixer(); }
+void AudioEngine::unlockMixer() { backend_->unlockMixer(); }
 int AudioEngine::sampleRate() const { return backend_->sampleRate(); }
 int AudioEngine::channels() const { return backend_->channels(); }
 

@@ -55,14 +55,26 @@ SdlMixerBackend::SdlMixerBackend(int sampleRate, int channels, int frameBytes)
     Mix_ReserveChannels(1);  // channel 0 never goes to an effect
     Mix_Volume(-1, MIX_MAX_VOLUME);
     Mix_SetPostMix(&SdlMixerBackend::countMixed, this);
+    // SDL_mixer does not say which device id it opened; it is the one device
+    // now open for output.
+    for (SDL_AudioDeviceID id = 1; id <= 64; ++id) {
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) deviceId_ = id;
+    }
 }
 
-SdlMixerBackend::~SdlMixerBackend() {
+SdlMixerBackend::~SdlMixerBackend() { close(); }
+
+void SdlMixerBackend::close() {
+    if (!open_) return;
+    open_ = false;
     Mix_HaltChannel(-1);
-    Mix_SetPostMix(nullptr, nullptr);
     for (auto& entry : chunks_) Mix_FreeChunk(entry.second.chunk);
     chunks_.clear();
+    // The count goes on until the mixing thread has stopped, so that it
+    // matches what reached the device; only then is the hook taken away.
     Mix_CloseAudio();
+    Mix_SetPostMix(nullptr, nullptr);
+    deviceId_ = 0;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -93,7 +105,7 @@ bool SdlMixerBackend::growChannels() {
 }
 
 int SdlMixerBackend::playEffect(const std::shared_ptr<const PcmBuffer>& pcm, bool loop) {
-    if (!pcm) return -1;
+    if (!pcm || !open_) return -1;
     Mix_Chunk* chunk = chunkFor(pcm);
     if (!chunk) {
         STAGE_LOGE(kTag, "cannot play \"%s\": %s", pcm->name().c_str(), Mix_GetError());
@@ -144,6 +156,14 @@ void SdlMixerBackend::pauseMusic() { Mix_Pause(kMusicChannel); }
 void SdlMixerBackend::resumeMusic() { Mix_Resume(kMusicChannel); }
 bool SdlMixerBackend::isMusicActive() const { return Mix_Playing(kMusicChannel) != 0; }
 void SdlMixerBackend::setMusicVolume(float volume) { Mix_Volume(kMusicChannel, mixerVolume(volume)); }
+
+void SdlMixerBackend::lockMixer() {
+    if (deviceId_) SDL_LockAudioDevice(deviceId_);
+}
+
+void SdlMixerBackend::unlockMixer() {
+    if (deviceId_) SDL_UnlockAudioDevice(deviceId_);
+}
 
 void SdlMixerBackend::release(const PcmBuffer* pcm) {
     auto it = chunks_.find(pcm);

@@ -43,6 +43,10 @@ public:
 
     void release(const PcmBuffer* pcm) override;
 
+    void close() override;
+    void lockMixer() override;
+    void unlockMixer() override;
+
 private:
     SdlMixerBackend(int sampleRate, int channels, int frameBytes);
     Mix_Chunk* chunkFor(const std::shared_ptr<const PcmBuffer>& pcm);
@@ -61,6 +65,8 @@ private:
     int frameBytes_;
     int channelCount_ = 0;
     int effectsVolume_;  // SDL_mixer's 0..128
+    bool open_ = true;
+    uint32_t deviceId_ = 0;  // SDL's id of the device SDL_mixer opened (0: unknown)
     std::map<const PcmBuffer*, Entry> chunks_;
     std::atomic<uint64_t> framesMixed_{0};
 };

@@ -59,7 +59,8 @@ public:
     static AudioEngine* getInstance();
     // Stops every sound, closes the device and drops every decoded file. The
     // next getInstance() opens a fresh engine (effect ids keep counting up).
-    static void end();
+    // Returns the sample frames the device mixed in its life (0 with none).
+    static uint64_t end();
 
     // --- Effects -----------------------------------------------------------
     // Starts an effect, once or looping until stopped. Returns an id that is
@@ -111,6 +112,11 @@ public:
     // Sample frames mixed on the device since it was opened: tests count
     // frames rather than wall time. Stays 0 with no device.
     uint64_t framesMixed() const;
+    // Hold the mixing thread between the two calls (nestable), so that a test
+    // knows the exact frame at which a change takes effect: every call made
+    // while held applies at framesMixed() as read while held.
+    void lockMixer();
+    void unlockMixer();
     // Mixer output format: sample frames per second and channels (interleaved
     // signed 16-bit samples).
     int sampleRate() const;

@@ -1,0 +1,78 @@
+// Decoding every format the game's sounds come in, at the mixer's format.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "audio/AudioDecoder.h"
+#include "audio/PcmBuffer.h"
+
+using stage::AudioDecoder;
+using stage::PcmBuffer;
+
+namespace {
+
+const std::string kData = AUDIO_TEST_DATA;
+
+std::shared_ptr<PcmBuffer> decode(const std::string& name, std::string* error = nullptr) {
+    return AudioDecoder::decodeFile(kData + "/" + name, name, 44100, 2, error);
+}
+
+int peakOf(const PcmBuffer& pcm, int channel) {
+    int best = 0;
+    for (size_t i = channel; i < pcm.samples().size(); i += 2) best = std::max(best, std::abs(int(pcm.samples()[i])));
+    return best;
+}
+
+struct FormatCase {
+    const char* file;
+    size_t frames;     // expected length at 44.1 kHz
+    size_t tolerance;  // frames either way
+    const char* why;
+};
+
+// Every tone was made at half of full scale: 16384 peak, in both channels for
+// the mono ones (the default mono matrix would give 11585).
+const FormatCase kFormats[] = {
+    {"tone.mp3", 22050, 0, "LAME header: delay and padding trimmed to the sample"},
+    {"tone.m4a", 22050, 0, "MP4 edit list: AAC priming trimmed"},
+    {"tone.ogg", 22050, 128, "Vorbis: FFmpeg drops the first half block (128 frames)"},
+    {"tone_mono.wav", 11025, 32, "22.05 kHz PCM resampled to 44.1 kHz"},
+};
+
+}  // namespace
+
+TEST(AudioDecoder, DecodesEachFormatAtLengthAndFullLevelInBothChannels) {
+    for (const FormatCase& c : kFormats) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.why);
+        std::string error;
+        auto pcm = decode(c.file, &error);
+        ASSERT_NE(pcm, nullptr) << error;
+        EXPECT_EQ(pcm->sampleRate(), 44100);
+        EXPECT_EQ(pcm->channels(), 2);
+        EXPECT_EQ(pcm->name(), c.file);
+        EXPECT_NEAR(double(pcm->frames()), double(c.frames), double(c.tolerance));
+        for (int ch = 0; ch < 2; ++ch) {
+            EXPECT_NEAR(peakOf(*pcm, ch), 16384, 16384 * 0.12) << "channel " << ch;
+        }
+    }
+}
+
+TEST(AudioDecoder, StereoChannelsStayApart) {
+    auto pcm = decode("tone_left.wav");
+    ASSERT_NE(pcm, nullptr);
+    EXPECT_NEAR(peakOf(*pcm, 0), 16384, 200);
+    EXPECT_EQ(peakOf(*pcm, 1), 0);
+}
+
+TEST(AudioDecoder, MissingOrNonAudioFilesFailWithAReason) {
+    const char* files[] = {"corrupt.mp3", "no such file.mp3"};
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        std::string error;
+        EXPECT_EQ(decode(file, &error), nullptr);
+        EXPECT_FALSE(error.empty());
+    }
+}

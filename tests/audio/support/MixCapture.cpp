@@ -1,0 +1,79 @@
+#include "support/MixCapture.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "stage/platform/FileUtils.h"
+
+MixCapture::MixCapture() {
+    stage::AudioEngine::end();
+    char name[] = "/tmp/audio_capture_XXXXXX";
+    int fd = mkstemp(name);
+    if (fd >= 0) close(fd);
+    path_ = name;
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", path_.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    stage::FileUtils::getInstance()->setSearchPaths({AUDIO_TEST_DATA});
+}
+
+MixCapture::~MixCapture() {
+    if (!finished_) stage::AudioEngine::end();
+    std::remove(path_.c_str());
+}
+
+uint64_t MixCapture::apply(const std::function<void(stage::AudioEngine&)>& change) {
+    stage::AudioEngine& e = engine();
+    e.lockMixer();
+    uint64_t frame = e.framesMixed();
+    change(e);
+    e.unlockMixer();
+    return frame;
+}
+
+void MixCapture::runUntil(uint64_t frame) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (engine().framesMixed() < frame) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ADD_FAILURE() << "mixer stalled at frame " << engine().framesMixed() << ", waiting for " << frame;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
+void MixCapture::finish() {
+    uint64_t counted = stage::AudioEngine::end();
+    finished_ = true;
+    std::vector<int16_t> all;
+    if (FILE* f = std::fopen(path_.c_str(), "rb")) {
+        int16_t buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, sizeof(int16_t), 4096, f)) > 0) all.insert(all.end(), buf, buf + n);
+        std::fclose(f);
+    }
+    // Before SDL_mixer unpauses the device the driver writes silence it never
+    // counted; the counted frames are the file's last ones.
+    uint64_t fileFrames = all.size() / 2;
+    ASSERT_GE(fileFrames, counted) << "capture shorter than the frames mixed";
+    samples_.assign(all.begin() + (fileFrames - counted) * 2, all.begin() + fileFrames * 2);
+}
+
+int MixCapture::peak(uint64_t from, uint64_t to, int channel) const {
+    int best = 0;
+    to = std::min<uint64_t>(to, frames());
+    for (uint64_t f = from; f < to; ++f) {
+        for (int c = 0; c < 2; ++c) {
+            if (channel >= 0 && c != channel) continue;
+            int v = std::abs(int(samples_[f * 2 + c]));
+            if (v > best) best = v;
+        }
+    }
+    return best;
+}

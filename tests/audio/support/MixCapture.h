@@ -1,0 +1,41 @@
+#pragma once
+// Captures what the audio engine really mixed: SDL's disk driver writes every
+// device buffer to a file as fast as it can be mixed (no wall-clock delay),
+// and the test applies each change with the mixer held, so it knows the exact
+// frame the change took effect at. Frames are counted from the device open.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "stage/audio/AudioEngine.h"
+
+class MixCapture {
+public:
+    // Points SDL at the disk driver and a fresh capture file, ends any engine
+    // still open and adds the test sounds to the search path.
+    MixCapture();
+    ~MixCapture();
+    MixCapture(const MixCapture&) = delete;
+    MixCapture& operator=(const MixCapture&) = delete;
+
+    stage::AudioEngine& engine() { return *stage::AudioEngine::getInstance(); }
+
+    // Runs `change` with the mixer held; returns the frame it applies at.
+    uint64_t apply(const std::function<void(stage::AudioEngine&)>& change);
+    // Lets the mixer run until at least `frame` frames have been mixed.
+    void runUntil(uint64_t frame);
+    // Ends the engine and reads the captured mix.
+    void finish();
+
+    // After finish(): the largest absolute sample in frames [from, to), over
+    // both channels or one (0 left, 1 right).
+    int peak(uint64_t from, uint64_t to, int channel = -1) const;
+    uint64_t frames() const { return samples_.size() / 2; }
+
+private:
+    std::string path_;
+    std::vector<int16_t> samples_;
+    bool finished_ = false;
+};
