@@ -1,1 +1,158 @@
-// placeholder
+// The audio engine's bookkeeping: ids, music state, volumes and the call
+// history, with no audio device at all and with SDL's dummy device.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "stage/audio/AudioEngine.h"
+#include "stage/base/Log.h"
+#include "stage/platform/FileUtils.h"
+
+using stage::AudioCall;
+using stage::AudioEngine;
+
+namespace {
+
+class AudioState : public ::testing::Test {
+protected:
+    // `driver` is SDL's audio driver; a name SDL does not know leaves the
+    // engine with no device, as on a machine without sound.
+    AudioEngine& open(const char* driver) {
+        AudioEngine::end();
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        stage::FileUtils::getInstance()->setSearchPaths({AUDIO_TEST_DATA});
+        return *AudioEngine::getInstance();
+    }
+    void TearDown() override { AudioEngine::end(); }
+};
+
+}  // namespace
+
+TEST_F(AudioState, WithNoDeviceEveryCallWorksAndKeepsItsState) {
+    stage::LogCapture log;
+    AudioEngine& a = open("no-such-driver");
+    EXPECT_FALSE(a.hasDevice());
+    EXPECT_TRUE(log.containsFragment("no audio device")) << "the missing device is logged once, at open";
+
+    unsigned once = a.playEffect("tone.mp3");
+    unsigned loop = a.playEffect("tone_mono.wav", true);
+    EXPECT_NE(once, 0u);
+    EXPECT_NE(loop, once);
+    EXPECT_FALSE(a.isEffectActive(once)) << "a sound nobody hears is over at once";
+    EXPECT_TRUE(a.isEffectActive(loop)) << "a loop lasts until stopped";
+    a.pauseAllEffects();
+    EXPECT_TRUE(a.isEffectPaused(loop));
+    a.resumeEffect(loop);
+    EXPECT_FALSE(a.isEffectPaused(loop));
+    a.stopAllEffects();
+    EXPECT_FALSE(a.isEffectActive(loop));
+
+    a.playBackgroundMusic("music.mp3", true);
+    EXPECT_TRUE(a.isBackgroundMusicPlaying());
+    a.pauseBackgroundMusic();
+    EXPECT_FALSE(a.isBackgroundMusicPlaying());
+    a.resumeBackgroundMusic();
+    EXPECT_TRUE(a.isBackgroundMusicPlaying());
+    a.stopBackgroundMusic();
+    EXPECT_FALSE(a.isBackgroundMusicPlaying());
+    EXPECT_TRUE(a.willPlayBackgroundMusic()) << "stopped but still loaded";
+    a.stopBackgroundMusic(true);
+    EXPECT_FALSE(a.willPlayBackgroundMusic()) << "released";
+    EXPECT_EQ(a.framesMixed(), 0u);
+    EXPECT_TRUE(log.containsFragment("playEffect \"tone.mp3\"")) << "calls are logged";
+}
+
+TEST_F(AudioState, MusicStateFollowsEachOperation) {
+    AudioEngine& a = open("dummy");
+    ASSERT_TRUE(a.hasDevice());
+    EXPECT_FALSE(a.willPlayBackgroundMusic());
+    a.resumeBackgroundMusic();  // nothing loaded: nothing starts
+    a.rewindBackgroundMusic();
+    EXPECT_FALSE(a.isBackgroundMusicPlaying());
+
+    a.preloadBackgroundMusic("music.mp3");
+    EXPECT_TRUE(a.willPlayBackgroundMusic());
+    EXPECT_FALSE(a.isBackgroundMusicPlaying()) << "preloading does not start it";
+    a.resumeBackgroundMusic();
+    EXPECT_FALSE(a.isBackgroundMusicPlaying()) << "resume only continues a paused track";
+    a.playBackgroundMusic("music.mp3", true);
+    EXPECT_TRUE(a.isBackgroundMusicPlaying());
+    a.stopBackgroundMusic();
+    a.resumeBackgroundMusic();
+    EXPECT_FALSE(a.isBackgroundMusicPlaying()) << "a stopped track is not resumed";
+
+    stage::LogCapture log;
+    a.playBackgroundMusic("missing.mp3", true);
+    EXPECT_EQ(log.count("sound file \"missing.mp3\" not found"), 1);
+    EXPECT_FALSE(a.isBackgroundMusicPlaying());
+    EXPECT_FALSE(a.willPlayBackgroundMusic());
+    a.playBackgroundMusic("music.mp3", true);
+    EXPECT_TRUE(a.isBackgroundMusicPlaying()) << "the next valid track plays";
+}
+
+TEST_F(AudioState, VolumesAreClampedToZeroToOne) {
+    struct Case {
+        float given, kept;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0.8f, 0.8f, "in range"},     {1.5f, 1.f, "above full"},
+        {-0.5f, 0.f, "below silent"}, {std::nanf(""), 0.f, "not a number is silent"},
+    };
+    AudioEngine& a = open("no-such-driver");
+    EXPECT_FLOAT_EQ(a.getEffectsVolume(), 1.f);
+    EXPECT_FLOAT_EQ(a.getBackgroundMusicVolume(), 1.f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        a.setEffectsVolume(c.given);
+        a.setBackgroundMusicVolume(c.given);
+        EXPECT_FLOAT_EQ(a.getEffectsVolume(), c.kept);
+        EXPECT_FLOAT_EQ(a.getBackgroundMusicVolume(), c.kept);
+    }
+}
+
+TEST_F(AudioState, HistoryRecordsWhatWasStarted) {
+    AudioEngine& a = open("no-such-driver");
+    a.clearHistory();
+    a.playBackgroundMusic("BG.mp3", true);
+    unsigned id = a.playEffect("touch-sound.m4a");
+    a.playEffect("kestol doctor.mp3");
+    a.playEffect("touch-sound.m4a", true);
+    a.stopEffect(id);
+    a.setEffectsVolume(0.f);
+
+    EXPECT_EQ(a.effectsStarted(),
+              (std::vector<std::string>{"touch-sound.m4a", "kestol doctor.mp3", "touch-sound.m4a"}));
+    EXPECT_EQ(a.effectStartCount("touch-sound.m4a"), 2);
+    EXPECT_EQ(a.effectStartCount("shop & more.mp3"), 0);
+    EXPECT_EQ(a.lastMusicStarted(), "BG.mp3");
+
+    const auto& h = a.history();
+    ASSERT_EQ(h.size(), 6u);
+    EXPECT_EQ(h[0].kind, AudioCall::Kind::PlayMusic);
+    EXPECT_TRUE(h[0].loop);
+    EXPECT_EQ(h[1].kind, AudioCall::Kind::PlayEffect);
+    EXPECT_EQ(h[1].id, id);
+    EXPECT_EQ(h[4].kind, AudioCall::Kind::StopEffect);
+    EXPECT_EQ(h[4].id, id);
+    EXPECT_EQ(h[5].kind, AudioCall::Kind::SetEffectsVolume);
+    EXPECT_FLOAT_EQ(h[5].volume, 0.f);
+
+    // A long session keeps only the most recent calls.
+    for (size_t i = 0; i < AudioEngine::historyLimit() + 10; ++i) a.setBackgroundMusicVolume(0.5f);
+    a.playEffect("last.mp3");
+    EXPECT_LE(a.history().size(), AudioEngine::historyLimit());
+    EXPECT_EQ(a.history().back().file, "last.mp3");
+}
+
+TEST_F(AudioState, IdsKeepRisingAcrossAnEnd) {
+    unsigned before = open("no-such-driver").playEffect("tone.mp3");
+    AudioEngine::end();
+    EXPECT_EQ(AudioEngine::end(), 0u) << "ending twice is harmless";
+    unsigned after = open("dummy").playEffect("tone.mp3");
+    EXPECT_GT(after, before);
+}
