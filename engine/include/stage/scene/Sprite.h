@@ -41,6 +41,9 @@ public:
 
     // Replaces only the texture; the texture rectangle stays.
     virtual void setTexture(Texture2D* texture);
+    // The same with a picture loaded through the texture cache; remembers the
+    // file name.
+    void setTextureWithFile(const std::string& fileName);
     Texture2D* getTexture() const { return texture_; }
     // Sets the shown rectangle and the content size to its size.
     void setTextureRect(const Rect& rect);

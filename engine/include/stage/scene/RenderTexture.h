@@ -1,0 +1,75 @@
+#pragma once
+// An off-screen picture that nodes are drawn into. Between begin() and end()
+// every visit or draw goes into its texture instead of the screen, with
+// points mapped 1:1 to its pixels and the origin at its bottom left, so a node
+// visited there sits as if its parent were at the origin. Its own sprite (a
+// child, centred on the render texture's position) shows the result in the
+// scene with that sprite's blend function.
+//
+// Colour writes can be masked (e.g. alpha only, to cut a hole into an opaque
+// copy of a room with a mask drawn with (ZERO, ONE_MINUS_SRC_ALPHA)).
+//
+// Without a renderer (GL-free tests) begin/end/clear do nothing and saving
+// writes a blank picture of the right size, with a log line.
+
+#include <string>
+
+#include "stage/base/Types.h"
+#include "stage/scene/Node.h"
+
+namespace stage {
+
+class Image;
+class Sprite;
+class Texture2D;
+
+class RenderTexture : public Node {
+public:
+    // Autoreleased; width and height are cut to whole pixels. Null (with a
+    // log line) for a size below 1 × 1.
+    static RenderTexture* create(float width, float height);
+
+    RenderTexture();
+    ~RenderTexture() override;
+    bool initWithSize(float width, float height);
+
+    int pixelsWide() const { return width_; }
+    int pixelsHigh() const { return height_; }
+    Sprite* getSprite() const { return sprite_; }
+    Texture2D* getTexture() const { return texture_; }
+
+    void begin();
+    void beginWithClear(float r, float g, float b, float a);
+    void end();
+    // Clears to the colour (0..1 each); works inside or outside begin/end.
+    void clear(float r, float g, float b, float a);
+    bool isDrawing() const { return drawing_; }
+
+    // Which channels drawing writes; applies at once inside begin/end and
+    // from the next begin otherwise. end() puts all four back.
+    void setColorMask(bool r, bool g, bool b, bool a);
+
+    // The contents, top row first.
+    bool newImage(Image& out);
+    // Saves a PNG in the writable directory (a bare name) or at the given
+    // path, written to a temporary name and renamed. Without alpha the file
+    // is RGB.
+    bool saveToFile(const std::string& fileName, bool withAlpha = true);
+
+    void visit(Renderer* renderer, const AffineTransform& parentToWorld) override;
+
+private:
+    bool ensureFramebuffer();
+    void releaseFramebuffer();
+
+    int width_ = 0, height_ = 0;
+    Texture2D* texture_ = nullptr;
+    Sprite* sprite_ = nullptr;
+    unsigned fbo_ = 0;
+    unsigned generation_ = 0;
+    bool drawing_ = false;
+    bool mask_[4] = {true, true, true, true};
+    Renderer* activeRenderer_ = nullptr;
+};
+
+}  // namespace stage
