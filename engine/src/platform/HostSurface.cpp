@@ -1,0 +1,83 @@
+#include "stage/platform/HostSurface.h"
+
+#include <EGL/egl.h>
+#include <SDL2/SDL.h>
+
+#include <memory>
+
+#include "stage/base/Log.h"
+#include "stage/core/Director.h"
+#include "stage/render/GLContext.h"
+#include "stage/render/Renderer.h"
+
+namespace stage {
+namespace {
+
+const char* kTag = "SURFACE";
+
+struct SurfaceState {
+    std::unique_ptr<GLContext> headless;  // only when we made the context
+    std::unique_ptr<Renderer> renderer;
+};
+
+// Never destroyed: tearing GL down during the process's static destruction
+// would call into drivers that may already be gone.
+SurfaceState& state() {
+    static SurfaceState* s = new SurfaceState;
+    return *s;
+}
+
+// A host's context is current through EGL (phones, Mesa) or through SDL
+// (a desktop window made by SDL, possibly on GLX).
+bool glContextCurrent() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GL_GetCurrentContext()) return true;
+    return eglGetCurrentContext() != EGL_NO_CONTEXT;
+}
+
+}  // namespace
+
+void HostSurface::attach(int width, int height, const Size& designSize) {
+    SurfaceState& s = state();
+    if (width <= 0 || height <= 0) {
+        STAGE_LOGE(kTag, "surface of %dx%d pixels; nothing will be drawn", width, height);
+        return;
+    }
+    if (!s.renderer) {
+        if (!glContextCurrent()) {
+            STAGE_LOGI(kTag, "no GL context is current; making a headless %dx%d one", width, height);
+            s.headless = GLContext::createHeadless(width, height);
+            if (!s.headless) {
+                STAGE_LOGE(kTag, "no GL context could be made; the game runs without drawing");
+                return;
+            }
+        }
+        s.renderer = std::make_unique<Renderer>();
+    }
+    s.renderer->setFrameSize(width, height);
+    s.renderer->setDesignSize(designSize.width, designSize.height);
+    Director::getInstance()->setRenderer(s.renderer.get());
+}
+
+void HostSurface::contextRecreated() {
+    SurfaceState& s = state();
+    if (!s.renderer) {
+        STAGE_LOGW(kTag, "GL context recreated before any renderer existed");
+        return;
+    }
+    s.renderer->reloadAfterContextLoss();
+}
+
+bool HostSurface::isHeadless() { return state().headless != nullptr; }
+
+Renderer* HostSurface::renderer() { return state().renderer.get(); }
+
+void HostSurface::detach() {
+    SurfaceState& s = state();
+    if (Director::getInstance()->getRenderer() == s.renderer.get()) {
+        Director::getInstance()->setRenderer(nullptr);
+    }
+    s.renderer.reset();
+    s.headless.reset();
+}
+
+}  // namespace stage
