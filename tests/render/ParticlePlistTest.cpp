@@ -1,0 +1,147 @@
+// Particle files: every real-world fixture loads (or is refused with a clear
+// error), each quirk of theirs reads as meant, and truncated or corrupted
+// copies never crash the loader (run under the sanitizer build too).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "stage/base/Log.h"
+#include "stage/platform/FileUtils.h"
+#include "stage/render/Image.h"
+#include "stage/scene/ParticlePlistLoader.h"
+
+using namespace stage;
+
+namespace {
+
+std::string fixture(const std::string& name) { return std::string(CLINIC_SHARED_DIR) + "/fixtures/particles/" + name; }
+
+std::vector<std::string> allFixtures() {
+    std::vector<std::string> out;
+    for (auto& e : std::filesystem::directory_iterator(std::string(CLINIC_SHARED_DIR) + "/fixtures/particles"))
+        if (e.path().extension() == ".plist") out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace
+
+TEST(ParticlePlist, EveryFixtureLoadsWithItsQuirksRead) {
+    struct Case {
+        const char* file;
+        const char* why;
+        ParticleConfig::Mode mode;
+        bool embeddedTexture;
+    } cases[] = {
+        {"Elanz_chemtd__explosion.plist", "embedded TIFF; no radial/tangential keys", ParticleConfig::Mode::Gravity, true},
+        {"Elanz_chemtd__peppershot.plist", "radius mode", ParticleConfig::Mode::Radius, true},
+        {"DxCo-Games_pandavszombies__fire.plist", "no prolog, empty textureImageData", ParticleConfig::Mode::Gravity, false},
+        {"leberwurstsaft_Hemispheres__explosion.plist", "<integer> numbers", ParticleConfig::Mode::Gravity, false},
+        {"aillieo_AscendingNumbers__particle.plist", "negative variance, blend 775", ParticleConfig::Mode::Gravity, false},
+        {"gouri34_heist__particle.plist", "keys out of order", ParticleConfig::Mode::Gravity, false},
+        {"zhoujianghai_SuperMan__explosion.plist", "byte-order mark, junk after the end, emissionRate", ParticleConfig::Mode::Gravity, false},
+        {"TLJKK_flappydragon__fire.plist", "embedded PNG, finish size -1", ParticleConfig::Mode::Gravity, true},
+        {"RezaShafie_SpaceInvaders__fire.plist", "embedded PNG with iCCP", ParticleConfig::Mode::Gravity, true},
+    };
+    ASSERT_EQ(allFixtures().size(), sizeof cases / sizeof cases[0]) << "a fixture is not covered";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.why);
+        ParticleConfig cfg;
+        ASSERT_TRUE(ParticlePlistLoader::loadFile(fixture(c.file), cfg));
+        EXPECT_GT(cfg.maxParticles, 0);
+        EXPECT_EQ(cfg.mode, c.mode);
+        EXPECT_EQ(!cfg.textureImage.empty(), c.embeddedTexture);
+        if (!cfg.textureImage.empty()) {
+            Image img;
+            EXPECT_TRUE(img.initWithData(cfg.textureImage.data(), cfg.textureImage.size(), c.file));
+            EXPECT_GT(img.width(), 0);
+        }
+    }
+}
+
+TEST(ParticlePlist, SpecificValuesComeThrough) {
+    ParticleConfig cfg;
+    ASSERT_TRUE(ParticlePlistLoader::loadFile(fixture("Elanz_chemtd__explosion.plist"), cfg));
+    EXPECT_EQ(cfg.maxParticles, 230);
+    EXPECT_NEAR(cfg.duration, 0.3f, 1e-6);
+    EXPECT_EQ(cfg.radialAccel, 0.f);  // key absent
+    EXPECT_EQ(cfg.blend, BlendFunc::ADDITIVE);  // blendAdditive = 1 wins
+    EXPECT_LT(cfg.emissionRate, 0.f);           // absent: derived later
+
+    ASSERT_TRUE(ParticlePlistLoader::loadFile(fixture("aillieo_AscendingNumbers__particle.plist"), cfg));
+    EXPECT_EQ(cfg.sourcePositionVar.y, -20.f);
+    EXPECT_EQ(cfg.blend.src, blend::ONE_MINUS_DST_COLOR);
+
+    ASSERT_TRUE(ParticlePlistLoader::loadFile(fixture("TLJKK_flappydragon__fire.plist"), cfg));
+    EXPECT_EQ(cfg.endSize, -1.f);
+
+    ASSERT_TRUE(ParticlePlistLoader::loadFile(fixture("zhoujianghai_SuperMan__explosion.plist"), cfg));
+    EXPECT_GE(cfg.emissionRate, 0.f);
+    EXPECT_EQ(cfg.life, 0.f);
+}
+
+TEST(ParticlePlist, BrokenInputIsRefusedWithAClearError) {
+    struct Case {
+        const char* why;
+        std::string text;
+    } cases[] = {
+        {"not a plist", "hello"},
+        {"array at top", "<?xml version=\"1.0\"?><plist version=\"1.0\"><array><real>1</real></array></plist>"},
+        {"no maxParticles", "<plist version=\"1.0\"><dict><key>duration</key><real>1</real></dict></plist>"},
+        {"wrong-typed maxParticles", "<plist version=\"1.0\"><dict><key>maxParticles</key><array/></dict></plist>"},
+        {"empty", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        LogCapture cap;
+        ParticleConfig cfg;
+        EXPECT_FALSE(ParticlePlistLoader::loadData(reinterpret_cast<const uint8_t*>(c.text.data()), c.text.size(),
+                                                   "bad.plist", cfg));
+        bool named = false;
+        for (const auto& l : cap.lines())
+            if (l.priority == LogPriority::Error && l.text.find("bad.plist") != std::string::npos) named = true;
+        EXPECT_TRUE(named);
+        EXPECT_EQ(cfg.maxParticles, 0);
+    }
+}
+
+TEST(ParticlePlist, TruncatedAndCorruptedCopiesNeverCrash) {
+    std::mt19937 rng(1234);
+    for (const std::string& name : allFixtures()) {
+        SCOPED_TRACE(name);
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(FileUtils::getInstance()->readFile(fixture(name), bytes));
+        // Truncations at a spread of points, including inside the base64 texture.
+        for (int k = 1; k <= 24; ++k) {
+            size_t cut = bytes.size() * k / 25;
+            ParticleConfig cfg;
+            ParticlePlistLoader::loadData(bytes.data(), cut, name, cfg);
+            if (!cfg.textureImage.empty()) {
+                Image img;
+                img.initWithData(cfg.textureImage.data(), cfg.textureImage.size(), name);
+            }
+        }
+        // Random byte flips.
+        for (int round = 0; round < 24; ++round) {
+            std::vector<uint8_t> copy = bytes;
+            for (int f = 0; f < 8; ++f) copy[rng() % copy.size()] = static_cast<uint8_t>(rng());
+            ParticleConfig cfg;
+            ParticlePlistLoader::loadData(copy.data(), copy.size(), name, cfg);
+            if (!cfg.textureImage.empty()) {
+                Image img;
+                img.initWithData(cfg.textureImage.data(), cfg.textureImage.size(), name);
+            }
+        }
+    }
+}
+
+TEST(ParticlePlist, Base64AndInflateRefuseBadInput) {
+    std::vector<uint8_t> out;
+    EXPECT_FALSE(ParticlePlistLoader::decodeBase64("@@@", out));
+    EXPECT_TRUE(ParticlePlistLoader::decodeBase64("aGk=", out));
+    EXPECT_EQ(std::string(out.begin(), out.end()), "hi");
+    std::vector<uint8_t> junk = {0x1f, 0x8b, 8, 0, 1, 2, 3};
+    EXPECT_FALSE(ParticlePlistLoader::inflate(junk, out));
+    EXPECT_TRUE(out.empty());
+}
