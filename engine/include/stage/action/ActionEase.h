@@ -12,7 +12,8 @@ public:
     bool initWithAction(ActionInterval* inner);
     void startWithTarget(Node* target) override;
     void stop() override;
-    void update(float t) override { inner_->update(ease(t)); }
+    // The end point is exact whatever the curve: t = 1 passes 1.
+    void update(float t) override { inner_->update(t >= 1.f ? 1.f : ease(t)); }
     virtual float ease(float t) const { return t; }
     ActionInterval* getInnerAction() const { return inner_; }
 

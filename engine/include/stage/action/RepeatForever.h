@@ -13,6 +13,7 @@ public:
     ~RepeatForever() override;
     void startWithTarget(Node* target) override;
     void step(float dt) override;
+    void stop() override;
     bool isDone() const override { return false; }
     ActionInterval* getInnerAction() const { return inner_; }
 

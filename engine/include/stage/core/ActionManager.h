@@ -6,6 +6,8 @@
 // The manager retains the running actions and their targets.
 
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "stage/base/Ref.h"
@@ -38,15 +40,19 @@ public:
 
 private:
     struct Entry {
-        Node* target;
-        bool paused = false;
+        Node* target;  // retained
         std::vector<Action*> actions;  // retained; null marks a removed slot
     };
     Entry* find(const Node* target) const;
-    void dropEntry(size_t index);
+    // Stops and drops one action; the release waits for the end of update
+    // when an action is being stepped.
+    void discard(Action* action);
     void compact();
 
     std::vector<std::unique_ptr<Entry>> entries_;
+    std::unordered_map<const Node*, Entry*> index_;
+    std::unordered_set<const Node*> paused_;
+    std::vector<Ref*> graveyard_;
     int updating_ = 0;
 };
 

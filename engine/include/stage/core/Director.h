@@ -21,13 +21,21 @@
 // scale-y 1.0, anchor point (0.5, 0.0), then scale-y "Scale_Ratio". Push: the
 // pushed scene gets scale-y 1.0, then "Scale_Ratio"; its anchor is kept.
 //
-// Transitions: a transition is a Scene subclass (isTransition() true) given
-// to replaceScene like any scene. It enters the incoming scene itself. When
-// it ends, it calls `replaceSceneFromTransition(incoming)`: at the start of
-// the next frame the director calls the transition's onExit and cleanup and
-// makes `incoming` the running scene without calling its onEnter again (only
-// its onEnterTransitionDidFinish). The Scale_Ratio steps of a replace apply
-// to `incoming` then too.
+// Switching: at the switch the incoming scene gets onEnter (unless it is
+// already running) and then onEnterTransitionDidFinish. The outgoing scene
+// gets onExitTransitionDidStart and onExit, except when the incoming scene is
+// a transition (isTransition() true): then the outgoing scene stays entered
+// and the transition, which must retain it to show it, exits it when it ends.
+// A replaced or popped scene is cleaned up (actions and timers stopped) and
+// released at the switch.
+//
+// Transitions: a transition is a Scene subclass given to replaceScene like
+// any scene; it enters the incoming scene itself. When it ends it calls
+// `replaceSceneFromTransition(incoming)`, a replace (with the Scale_Ratio
+// steps) after which, at the next frame, the director exits and cleans up the
+// transition and makes `incoming` the running scene without a second onEnter.
+// By then the transition must no longer hold `incoming` as a child (cleanup
+// of the transition would stop the incoming scene's actions).
 
 #include <vector>
 
@@ -85,6 +93,8 @@ public:
     // See the header comment: used by transitions when they finish.
     void replaceSceneFromTransition(Scene* incoming);
 
+    // True once end() has taken effect (or the last scene was popped).
+    bool hasEnded() const { return ended_; }
     Scene* getRunningScene() const { return runningScene_; }
     Scene* getNextScene() const { return nextScene_; }
     size_t sceneStackSize() const { return stack_.size(); }
@@ -128,12 +138,12 @@ private:
     TouchDispatcher* touchDispatcher_ = nullptr;
     KeypadDispatcher* keypadDispatcher_ = nullptr;
 
-    Scene* runningScene_ = nullptr;  // retained through the stack
-    Scene* nextScene_ = nullptr;     // retained through the stack
+    Scene* runningScene_ = nullptr;  // retained
+    Scene* nextScene_ = nullptr;     // retained
     std::vector<Scene*> stack_;      // retained
     bool sendCleanupToScene_ = false;
-    bool nextFromTransition_ = false;
     bool ending_ = false;
+    bool ended_ = false;
     bool paused_ = false;
     bool displayStats_ = false;
     Projection projection_ = Projection::TwoD;

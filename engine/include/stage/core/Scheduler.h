@@ -19,7 +19,8 @@
 // made from inside a callback are safe.
 
 #include <functional>
-#include <map>
+#include <unordered_map>
+#include <unordered_set>
 #include <memory>
 #include <vector>
 
@@ -80,25 +81,27 @@ private:
     };
     struct TargetTimers {
         Ref* target;
-        bool paused = false;
+        bool alive = true;
         std::vector<std::shared_ptr<Timer>> timers;
     };
     struct UpdateEntry {
         Ref* target;
         int priority;
-        bool paused;
         bool alive = true;
         unsigned long serial;
         std::function<void(float)> callback;
     };
 
     TargetTimers* findTarget(const Ref* target) const;
+    bool hasAnything(const Ref* target) const;
+    void fire(TargetTimers& entry, Timer& timer, float dt);
     void compact();
 
     std::vector<std::unique_ptr<TargetTimers>> targets_;
+    std::unordered_map<const Ref*, TargetTimers*> targetIndex_;
     std::vector<std::shared_ptr<UpdateEntry>> updates_;
-    // Pause state of targets that have nothing scheduled yet.
-    std::map<const Ref*, bool> pausedTargets_;
+    std::unordered_map<const Ref*, UpdateEntry*> updateIndex_;
+    std::unordered_set<const Ref*> paused_;
     unsigned long nextSerial_ = 0;
     float timeScale_ = 1.f;
     int updating_ = 0;

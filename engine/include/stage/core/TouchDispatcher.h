@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "stage/core/StandardTouchDelegate.h"
+#include "stage/core/TargetedTouchDelegate.h"
 
 namespace stage {
 
-class TargetedTouchDelegate;
 class Touch;
 
 class TouchDispatcher {
@@ -30,10 +30,15 @@ public:
     // A delegate already registered (either kind) is not added again.
     void addTargetedDelegate(TargetedTouchDelegate* delegate, int priority, bool swallowsTouches);
     void addStandardDelegate(StandardTouchDelegate* delegate, int priority);
-    void removeDelegate(const void* delegate);
+    // A layer is both kinds of delegate: say which one (or use
+    // Layer::unregisterFromTouchDispatcher, which removes either).
+    void removeDelegate(TargetedTouchDelegate* delegate) { removeKey(delegate); }
+    void removeDelegate(StandardTouchDelegate* delegate) { removeKey(delegate); }
     void removeAllDelegates();
-    void setPriority(int priority, const void* delegate);
-    bool isRegistered(const void* delegate) const;
+    void setPriority(int priority, TargetedTouchDelegate* delegate) { setPriorityForKey(priority, delegate); }
+    void setPriority(int priority, StandardTouchDelegate* delegate) { setPriorityForKey(priority, delegate); }
+    bool isRegistered(const TargetedTouchDelegate* delegate) const { return findKey(delegate) != nullptr; }
+    bool isRegistered(const StandardTouchDelegate* delegate) const { return findKey(delegate) != nullptr; }
     size_t delegateCount() const;
 
     // When disabled, events are dropped.
@@ -60,6 +65,9 @@ private:
     using HandlerPtr = std::shared_ptr<Handler>;
 
     void insert(const HandlerPtr& handler);
+    void removeKey(const void* key);
+    void setPriorityForKey(int priority, const void* key);
+    Handler* findKey(const void* key) const;
     void sortHandlers();
 
     std::vector<HandlerPtr> targeted_;

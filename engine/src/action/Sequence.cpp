@@ -1,0 +1,103 @@
+#include "stage/action/Sequence.h"
+
+#include <cstdarg>
+
+#include "stage/base/Array.h"
+
+namespace stage {
+
+Sequence* Sequence::createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
+    if (!one || !two) return nullptr;
+    Sequence* action = new Sequence();
+    action->initWithTwoActions(one, two);
+    action->autorelease();
+    return action;
+}
+
+Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
+    std::vector<FiniteTimeAction*> list;
+    for (FiniteTimeAction* a : actions) {
+        if (a) list.push_back(a);
+    }
+    if (list.empty()) return nullptr;
+    // One action alone still runs as a sequence (with an empty second step).
+    if (list.size() == 1) return createWithTwoActions(list[0], ActionInterval::create(0.f));
+    FiniteTimeAction* previous = list[0];
+    for (size_t i = 1; i < list.size(); ++i) previous = createWithTwoActions(previous, list[i]);
+    return static_cast<Sequence*>(previous);
+}
+
+Sequence* Sequence::create(FiniteTimeAction* first, ...) {
+    va_list args;
+    va_start(args, first);
+    Sequence* s = createWithVariableList(first, args);
+    va_end(args);
+    return s;
+}
+
+Sequence* Sequence::createWithVariableList(FiniteTimeAction* first, va_list args) {
+    std::vector<FiniteTimeAction*> list;
+    for (FiniteTimeAction* a = first; a; a = va_arg(args, FiniteTimeAction*)) list.push_back(a);
+    return create(list);
+}
+
+Sequence* Sequence::createWithArray(Array* actions) {
+    std::vector<FiniteTimeAction*> list;
+    if (actions) {
+        for (Ref* r : *actions) {
+            if (auto* a = dynamic_cast<FiniteTimeAction*>(r)) list.push_back(a);
+        }
+    }
+    return create(list);
+}
+
+bool Sequence::initWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
+    initWithDuration(one->getDuration() + two->getDuration());
+    assignRetained(actions_[0], one);
+    assignRetained(actions_[1], two);
+    return true;
+}
+
+Sequence::~Sequence() {
+    safeRelease(actions_[0]);
+    safeRelease(actions_[1]);
+}
+
+void Sequence::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    split_ = duration_ > 0.f ? actions_[0]->getDuration() / duration_ : 0.f;
+    last_ = -1;
+}
+
+void Sequence::stop() {
+    if (last_ != -1) actions_[last_]->stop();
+    ActionInterval::stop();
+}
+
+void Sequence::update(float t) {
+    int found;
+    float localT;
+    if (t < split_) {
+        found = 0;
+        localT = split_ > 0.f ? t / split_ : 1.f;
+    } else {
+        found = 1;
+        localT = split_ >= 1.f ? 1.f : (t - split_) / (1.f - split_);
+        if (localT > 1.f) localT = 1.f;
+    }
+
+    if (found == 1 && last_ != 1) {
+        // Time has passed into the second action: finish the first in this
+        // same frame (starting it first if it was skipped over entirely).
+        if (last_ == -1) actions_[0]->startWithTarget(target_);
+        actions_[0]->update(1.f);
+        actions_[0]->stop();
+    }
+    // An instant (zero-length) action acts once only.
+    if (found == last_ && actions_[found]->getDuration() <= 0.f) return;
+    if (found != last_) actions_[found]->startWithTarget(target_);
+    last_ = found;
+    actions_[found]->update(localT);
+}
+
+}  // namespace stage

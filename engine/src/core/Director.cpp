@@ -1,0 +1,236 @@
+#include "stage/core/Director.h"
+
+#include "stage/base/AutoreleasePool.h"
+#include "stage/base/Check.h"
+#include "stage/base/Log.h"
+#include "stage/core/ActionManager.h"
+#include "stage/core/GLView.h"
+#include "stage/core/KeypadDispatcher.h"
+#include "stage/core/Scheduler.h"
+#include "stage/core/TouchDispatcher.h"
+#include "stage/platform/UserDefault.h"
+#include "stage/render/Renderer.h"
+#include "stage/scene/Scene.h"
+
+namespace stage {
+namespace {
+const char* kTag = "DIRECTOR";
+// The stored vertical scale every new scene is shown with.
+const char* kScaleRatioKey = "Scale_Ratio";
+
+float storedScaleRatio() { return UserDefault::getInstance()->getFloatForKey(kScaleRatioKey, 1.0f); }
+}  // namespace
+
+Director* Director::getInstance() {
+    // Never destroyed: nodes freed during static destruction still reach it.
+    static Director* instance = new Director();
+    return instance;
+}
+
+Director::Director() {
+    scheduler_ = new Scheduler();
+    actionManager_ = new ActionManager();
+    touchDispatcher_ = new TouchDispatcher();
+    keypadDispatcher_ = new KeypadDispatcher();
+    ActionManager* actions = actionManager_;
+    scheduler_->scheduleUpdate(actions, Scheduler::PRIORITY_SYSTEM, false, [actions](float dt) { actions->update(dt); });
+}
+
+void Director::setOpenGLView(GLView* view) { view_ = view; }
+
+void Director::setAnimationInterval(double seconds) {
+    if (seconds <= 0) {
+        STAGE_LOGW(kTag, "frame interval %g s is not valid; keeping %g s", seconds, animationInterval_);
+        return;
+    }
+    animationInterval_ = seconds;
+}
+
+Size Director::getWinSize() const { return view_ ? view_->getDesignResolutionSize() : Size(); }
+
+Size Director::getWinSizeInPixels() const { return view_ ? view_->getFrameSize() : Size(); }
+
+Size Director::getVisibleSize() const { return view_ ? view_->getVisibleSize() : Size(); }
+
+Point Director::getVisibleOrigin() const { return view_ ? view_->getVisibleOrigin() : Point(); }
+
+// --- Scenes ----------------------------------------------------------------
+
+void Director::applyStoredScaleOnReplace(Scene* scene) {
+    scene->setScaleY(1.0f);
+    scene->setAnchorPoint(Point(0.5f, 0.0f));
+    scene->setScaleY(storedScaleRatio());
+}
+
+void Director::applyStoredScaleOnPush(Scene* scene) {
+    scene->setScaleY(1.0f);
+    scene->setScaleY(storedScaleRatio());
+}
+
+void Director::runWithScene(Scene* scene) {
+    STAGE_CHECK(scene != nullptr, "This command can only be used to start the Director. There is already a scene present.");
+    if (!scene) return;
+    STAGE_CHECK(runningScene_ == nullptr, "runWithScene: a scene is already running");
+    if (runningScene_) {
+        replaceScene(scene);
+        return;
+    }
+    ended_ = false;
+    pushScene(scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+    STAGE_CHECK(scene != nullptr, "the scene should not be null");
+    if (!scene) return;
+    if (stack_.empty()) {
+        // Nothing to replace: show it as the first scene.
+        runWithScene(scene);
+        return;
+    }
+    if (runningScene_) {
+        runningScene_->stopAllActions();
+        runningScene_->setScaleY(1.0f);
+    }
+    applyStoredScaleOnReplace(scene);
+    sendCleanupToScene_ = true;
+    scene->retain();
+    stack_.back()->release();
+    stack_.back() = scene;
+    assignRetained(nextScene_, scene);
+}
+
+void Director::replaceSceneFromTransition(Scene* incoming) { replaceScene(incoming); }
+
+void Director::pushScene(Scene* scene) {
+    STAGE_CHECK(scene != nullptr, "the scene should not be null");
+    if (!scene) return;
+    applyStoredScaleOnPush(scene);
+    sendCleanupToScene_ = false;
+    scene->retain();
+    stack_.push_back(scene);
+    assignRetained(nextScene_, scene);
+}
+
+void Director::popScene() {
+    STAGE_CHECK(runningScene_ != nullptr, "running scene should not be null");
+    if (stack_.empty()) return;
+    stack_.back()->release();
+    stack_.pop_back();
+    if (stack_.empty()) {
+        end();
+        return;
+    }
+    sendCleanupToScene_ = true;
+    assignRetained(nextScene_, stack_.back());
+}
+
+void Director::popToRootScene() {
+    if (stack_.size() <= 1) return;
+    // Scenes under the top were exited when covered; clean them up now. The
+    // top one is exited and cleaned up at the switch.
+    while (stack_.size() > 1) {
+        Scene* scene = stack_.back();
+        stack_.pop_back();
+        if (scene != runningScene_ && scene != nextScene_) scene->cleanup();
+        scene->release();
+    }
+    sendCleanupToScene_ = true;
+    assignRetained(nextScene_, stack_.back());
+}
+
+void Director::end() { ending_ = true; }
+
+void Director::pause() { paused_ = true; }
+
+void Director::resume() { paused_ = false; }
+
+void Director::setNextScene() {
+    Scene* incoming = nextScene_;
+    nextScene_ = nullptr;  // our reference moves to runningScene_
+    if (incoming == runningScene_) {
+        incoming->release();
+        return;
+    }
+    if (runningScene_) {
+        Scene* outgoing = runningScene_;
+        runningScene_ = nullptr;
+        if (!incoming->isTransition()) {
+            outgoing->onExitTransitionDidStart();
+            outgoing->onExit();
+        }
+        if (sendCleanupToScene_) outgoing->cleanup();
+        outgoing->release();
+    }
+    runningScene_ = incoming;
+    if (!incoming->isRunning()) incoming->onEnter();
+    incoming->onEnterTransitionDidFinish();
+}
+
+void Director::purgeScenes() {
+    safeRelease(nextScene_);
+    if (runningScene_) {
+        Scene* running = runningScene_;
+        runningScene_ = nullptr;
+        if (running->isRunning()) {
+            running->onExitTransitionDidStart();
+            running->onExit();
+        }
+        running->cleanup();
+        running->release();
+    }
+    std::vector<Scene*> stack;
+    stack.swap(stack_);
+    for (Scene* scene : stack) {
+        scene->cleanup();
+        scene->release();
+    }
+}
+
+// --- Frame loop ------------------------------------------------------------
+
+void Director::mainLoop() {
+    const float dt = static_cast<float>(animationInterval_);
+    if (ending_) {
+        ending_ = false;
+        purgeScenes();
+        ended_ = true;
+    }
+    if (nextScene_) setNextScene();
+    if (view_) view_->dispatchQueuedInput();
+    if (!paused_) scheduler_->update(dt);
+    drawScene();
+    AutoreleasePool::current()->drain();
+    ++totalFrames_;
+    elapsedTime_ += animationInterval_;
+}
+
+void Director::drawScene() {
+    if (!renderer_) return;
+    renderer_->beginFrame();
+    if (runningScene_) runningScene_->visit(renderer_, AffineTransform::identity());
+    renderer_->endFrame();
+}
+
+void Director::reset() {
+    purgeScenes();
+    if (view_) view_->resetInput();
+    touchDispatcher_->removeAllDelegates();
+    keypadDispatcher_->removeAllDelegates();
+    actionManager_->removeAllActions();
+    scheduler_->unscheduleAll();
+    scheduler_->setTimeScale(1.f);
+    AutoreleasePool::current()->drain();
+    view_ = nullptr;
+    renderer_ = nullptr;
+    paused_ = false;
+    ending_ = false;
+    ended_ = false;
+    sendCleanupToScene_ = false;
+    displayStats_ = false;
+    projection_ = Projection::TwoD;
+    animationInterval_ = 1.0 / 60.0;
+    totalFrames_ = 0;
+    elapsedTime_ = 0.0;
+}
+
+}  // namespace stage

@@ -1,0 +1,50 @@
+#include "stage/scene/LayerColor.h"
+
+#include "stage/core/Director.h"
+#include "stage/render/Renderer.h"
+
+namespace stage {
+
+LayerColor* LayerColor::create() {
+    LayerColor* layer = new LayerColor();
+    layer->init();
+    layer->autorelease();
+    return layer;
+}
+
+LayerColor* LayerColor::create(const Color4B& color) {
+    LayerColor* layer = new LayerColor();
+    layer->initWithColor(color);
+    layer->autorelease();
+    return layer;
+}
+
+LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
+    LayerColor* layer = new LayerColor();
+    layer->initWithColor(color, width, height);
+    layer->autorelease();
+    return layer;
+}
+
+LayerColor::LayerColor() = default;
+
+bool LayerColor::init() { return initWithColor(Color4B(0, 0, 0, 0)); }
+
+bool LayerColor::initWithColor(const Color4B& color) {
+    Size win = Director::getInstance()->getWinSize();
+    return initWithColor(color, win.width, win.height);
+}
+
+bool LayerColor::initWithColor(const Color4B& color, float width, float height) {
+    Layer::init();
+    color_ = Color3B(color.r, color.g, color.b);
+    opacity_ = color.a;
+    setContentSize(Size(width, height));
+    return true;
+}
+
+void LayerColor::draw(Renderer* renderer, const AffineTransform& nodeToWorld) {
+    if (renderer) renderer->drawLayerColor(*this, nodeToWorld);
+}
+
+}  // namespace stage
