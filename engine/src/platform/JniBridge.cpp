@@ -191,14 +191,14 @@ JniBridge::CallResult JniBridge::callThroughVM(JNIEnv* env, const HostCall& call
 
     CallResult result = CallResult::Called;
     jclass cls = env->FindClass(call.classPath.c_str());
-    if (!cls || clearException(env)) {
+    if (clearException(env) || !cls) {
         STAGE_LOGE(kTag, "class %s not found, call skipped: %s", call.classPath.c_str(),
                    call.describe().c_str());
         env->PopLocalFrame(nullptr);
         return CallResult::ClassMissing;
     }
     jmethodID id = env->GetStaticMethodID(cls, call.method.c_str(), call.signature.c_str());
-    if (!id || clearException(env)) {
+    if (clearException(env) || !id) {
         STAGE_LOGE(kTag, "static method %s.%s%s not found, call skipped", call.classPath.c_str(),
                    call.method.c_str(), call.signature.c_str());
         env->PopLocalFrame(nullptr);
@@ -214,7 +214,7 @@ JniBridge::CallResult JniBridge::callThroughVM(JNIEnv* env, const HostCall& call
             case Arg::Kind::Float: values[i].f = a.floatValue; break;
             case Arg::Kind::String:
                 values[i].l = env->NewStringUTF(a.stringValue.c_str());
-                if (!values[i].l || clearException(env)) {
+                if (clearException(env) || !values[i].l) {
                     STAGE_LOGE(kTag, "could not make a Java string, call skipped: %s",
                                call.describe().c_str());
                     env->PopLocalFrame(nullptr);

@@ -1,0 +1,107 @@
+#include "GameEntry.h"
+
+#include "GameApp.h"
+#include "HostCallbacks.h"
+#include "stage/base/Log.h"
+#include "stage/base/NotificationCenter.h"
+#include "stage/core/Director.h"
+#include "stage/core/GLView.h"
+#include "stage/platform/HostSurface.h"
+
+using stage::GLView;
+
+namespace {
+
+const char* kTag = "GameEntry";
+// Android key codes.
+const int kKeyBack = 4;
+const int kKeyMenu = 82;
+
+// The one application object; it lives as long as the process.
+GameApp* gApp = nullptr;
+
+// Input before the launch has no frame size to map it with.
+bool launchedOrLog(const char* what) {
+    if (gApp) return true;
+    STAGE_LOGW(kTag, "%s before the game was started; ignored", what);
+    return false;
+}
+
+}  // namespace
+
+void GameEntry::nativeInit(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        STAGE_LOGE(kTag, "surface of %dx%d pixels; using 320x480", width, height);
+        width = 320;
+        height = 480;
+    }
+    GLView* view = GLView::getInstance();
+    if (!gApp) {
+        view->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+        gApp = new GameApp();
+        gApp->run();
+        stage::HostSurface::attach(width, height, view->getDesignResolutionSize());
+        return;
+    }
+    // The GL context was recreated (the app's surface came back): every GL
+    // object is gone, the game's state is not.
+    stage::HostSurface::contextRecreated();
+    stage::NotificationCenter::getInstance()->postNotification("event_come_to_foreground", nullptr);
+    stage::HostSurface::attach(width, height, view->getDesignResolutionSize());
+}
+
+bool GameEntry::isLaunched() { return gApp != nullptr; }
+
+void GameEntry::nativeRender() {
+    if (!launchedOrLog("frame")) return;
+    stage::Director::getInstance()->mainLoop();
+}
+
+void GameEntry::nativeTouchesBegin(int id, float x, float y) {
+    if (!launchedOrLog("touch")) return;
+    GLView::getInstance()->handleTouchesBegin(1, &id, &x, &y);
+}
+
+void GameEntry::nativeTouchesMove(int count, const int* ids, const float* xs, const float* ys) {
+    if (!launchedOrLog("touch") || count <= 0 || !ids || !xs || !ys) return;
+    GLView::getInstance()->handleTouchesMove(count, ids, xs, ys);
+}
+
+void GameEntry::nativeTouchesEnd(int id, float x, float y) {
+    if (!launchedOrLog("touch")) return;
+    GLView::getInstance()->handleTouchesEnd(1, &id, &x, &y);
+}
+
+void GameEntry::nativeTouchesCancel(int count, const int* ids, const float* xs, const float* ys) {
+    if (!launchedOrLog("touch") || count <= 0 || !ids || !xs || !ys) return;
+    GLView::getInstance()->handleTouchesCancel(count, ids, xs, ys);
+}
+
+bool GameEntry::nativeKeyDown(int keyCode) {
+    if (keyCode != kKeyBack && keyCode != kKeyMenu) return false;
+    if (!launchedOrLog("key")) return false;
+    if (keyCode == kKeyBack) {
+        GLView::getInstance()->handleBackKey();
+    } else {
+        GLView::getInstance()->handleMenuKey();
+    }
+    return true;
+}
+
+void GameEntry::nativeOnPause() {
+    if (!launchedOrLog("pause")) return;
+    gApp->applicationDidEnterBackground();
+}
+
+void GameEntry::nativeOnResume() {
+    if (!launchedOrLog("resume")) return;
+    gApp->applicationWillEnterForeground();
+}
+
+void GameEntry::ScaleMyView(const std::string& text) { HostCallbacks::ScaleMyView(text); }
+
+void GameEntry::isAdColonyAdAvailable() { HostCallbacks::isAdColonyAdAvailable(); }
+
+void GameEntry::AdColonyVideoShown() { HostCallbacks::AdColonyVideoShown(); }
+
+void GameEntry::saveShareCallback() { HostCallbacks::saveShareCallback(); }

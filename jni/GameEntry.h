@@ -1,0 +1,45 @@
+#pragma once
+// The game's entry points, as plain C++ functions. The JNI exports of the
+// host's renderer and callback classes (TarselRenderer.cpp, AndroidJNI.cpp)
+// only convert their Java arguments and call these; the desktop program,
+// which has no JVM, calls these directly. Everything runs on the engine's one
+// thread: call them from the thread that drives the frames.
+//
+// Touch coordinates are view pixels with the origin at the top left, as a
+// phone's touch events give them.
+
+#include <string>
+
+class GameEntry {
+public:
+    // The rendering surface exists (width × height pixels). The first call in
+    // a process sets the view's frame size, creates the one GameApp and runs
+    // its launch hook; when no GL context is current (no surface, as in a test
+    // or a headless desktop run) the engine makes its own headless one. Every
+    // later call means the GL context was recreated: it only restores GL
+    // state and posts "event_come_to_foreground".
+    static void nativeInit(int width, int height);
+    // True once nativeInit has launched the game.
+    static bool isLaunched();
+
+    // One frame: the director advances by its frame interval and draws.
+    static void nativeRender();
+
+    static void nativeTouchesBegin(int id, float x, float y);
+    static void nativeTouchesMove(int count, const int* ids, const float* xs, const float* ys);
+    static void nativeTouchesEnd(int id, float x, float y);
+    static void nativeTouchesCancel(int count, const int* ids, const float* xs, const float* ys);
+    // Android key code; 4 is the back key. Returns whether the game took it.
+    static bool nativeKeyDown(int keyCode);
+
+    // The app goes to the background / comes back (GameApp's hooks).
+    static void nativeOnPause();
+    static void nativeOnResume();
+
+    // The host's callbacks. `text` is the view-scale value as the host sent
+    // it (UTF-8; only leading ASCII digits count).
+    static void ScaleMyView(const std::string& text);
+    static void isAdColonyAdAvailable();
+    static void AdColonyVideoShown();
+    static void saveShareCallback();
+};
