@@ -31,6 +31,7 @@ void Repeat::update(float t) {
     double runs = static_cast<double>(t) * times_;
     while (total_ < times_ && runs + 1e-6 >= total_ + 1.0) {
         inner_->update(1.f);
+        if (!target_) return;  // stopped from inside the run
         inner_->stop();
         ++total_;
         if (total_ < times_) inner_->startWithTarget(target_);

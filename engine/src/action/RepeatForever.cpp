@@ -25,6 +25,7 @@ void RepeatForever::stop() {
 
 void RepeatForever::step(float dt) {
     inner_->step(dt);
+    if (!target_) return;  // stopped from inside the step
     if (inner_->isDone()) {
         // Carry the time past the end into the next run.
         double over = inner_->getElapsed() - inner_->getDuration();

@@ -92,6 +92,8 @@ void Sequence::update(float t) {
         if (last_ == -1) actions_[0]->startWithTarget(target_);
         actions_[0]->update(1.f);
         actions_[0]->stop();
+        // The first action's last step may have stopped this sequence.
+        if (!target_) return;
     }
     // An instant (zero-length) action acts once only.
     if (found == last_ && actions_[found]->getDuration() <= 0.f) return;

@@ -87,7 +87,8 @@ void Spawn::stop() {
 
 void Spawn::update(float t) {
     one_->update(t);
-    two_->update(t);
+    // A call in the first may have stopped this spawn.
+    if (target_) two_->update(t);
 }
 
 }  // namespace stage
