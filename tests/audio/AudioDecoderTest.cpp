@@ -30,16 +30,19 @@ struct FormatCase {
     const char* file;
     size_t frames;     // expected length at 44.1 kHz
     size_t tolerance;  // frames either way
+    int peak;          // expected peak in each channel; 0: not checked
     const char* why;
 };
 
 // Every tone was made at half of full scale: 16384 peak, in both channels for
 // the mono ones (the default mono matrix would give 11585).
 const FormatCase kFormats[] = {
-    {"tone.mp3", 22050, 0, "LAME header: delay and padding trimmed to the sample"},
-    {"tone.m4a", 22050, 0, "MP4 edit list: AAC priming trimmed"},
-    {"tone.ogg", 22050, 128, "Vorbis: FFmpeg drops the first half block (128 frames)"},
-    {"tone_mono.wav", 11025, 32, "22.05 kHz PCM resampled to 44.1 kHz"},
+    {"tone.mp3", 22050, 0, 16384, "LAME header: delay and padding trimmed to the sample"},
+    {"tone.m4a", 22050, 0, 16384, "MP4 edit list: AAC priming and padding trimmed"},
+    {"tone.ogg", 22050, 128, 16384, "Vorbis: FFmpeg drops the first half block (128 frames)"},
+    {"tone_mono.wav", 11025, 32, 16384, "22.05 kHz PCM resampled to 44.1 kHz"},
+    {"voice.mp3", 132300, 2, 0, "22.05 kHz MPEG-2 MP3: trimmed, then resampled"},
+    {"voice.m4a", 132300, 2, 0, "22.05 kHz AAC: trimmed, then resampled"},
 };
 
 }  // namespace
@@ -54,8 +57,9 @@ TEST(AudioDecoder, DecodesEachFormatAtLengthAndFullLevelInBothChannels) {
         EXPECT_EQ(pcm->channels(), 2);
         EXPECT_EQ(pcm->name(), c.file);
         EXPECT_NEAR(double(pcm->frames()), double(c.frames), double(c.tolerance));
+        if (c.peak == 0) continue;
         for (int ch = 0; ch < 2; ++ch) {
-            EXPECT_NEAR(peakOf(*pcm, ch), 16384, 16384 * 0.12) << "channel " << ch;
+            EXPECT_NEAR(peakOf(*pcm, ch), c.peak, c.peak * 0.12) << "channel " << ch;
         }
     }
 }

@@ -29,7 +29,9 @@ rm music.wav tone_ref.wav
 # like a typical recorded line.
 espeak-ng -w voice_raw.wav "Open your mouth and say ahh, let me see your temperature."
 sox -D voice_raw.wav -r 22050 -c 1 voice.wav pad 0 3 trim 0 3 2>/dev/null
-lame --quiet -b 40 -m m voice.wav voice.mp3
+# 64 kbit/s leaves room in the first frame for the LAME delay/padding tag
+# (at lower rates LAME leaves it out and nothing can be trimmed).
+lame --quiet -b 64 -m m voice.wav voice.mp3
 ffmpeg -hide_banner -loglevel error -y -i voice.wav -c:a aac -b:a 32k voice.m4a
 rm voice_raw.wav voice.wav
 
