@@ -261,15 +261,67 @@ void Renderer::drawTriangles(Texture2D* texture, const RenderVertex* vertices, i
     ++drawCalls_;
 }
 
+Size Renderer::targetSize() const {
+    if (targets_.empty()) return designSize_;
+    return Size(static_cast<float>(targets_.back().width), static_cast<float>(targets_.back().height));
+}
+
+void Renderer::drawTriangles3D(Texture2D* texture, const RenderVertex3D* vertices, int vertexCount,
+                               const uint16_t* indices, int indexCount, const BlendFunc& blend) {
+    if (!vertices || vertexCount <= 0 || !indices || indexCount <= 0) return;
+    flush();
+    Size size = targetSize();
+    // Perspective (60° vertical field of view) times a camera at distance
+    // zEye on the target's middle; column-major for GL.
+    const float fovy = 60.f * 3.14159265f / 180.f;
+    const float zEye = size.height / 2.f / std::tan(fovy / 2.f);
+    const float aspect = size.width / size.height;
+    const float f = 1.f / std::tan(fovy / 2.f);
+    const float n = 1.f, fa = zEye * 4.f;
+    float P[16] = {f / aspect, 0, 0, 0, 0, f, 0, 0, 0, 0, (fa + n) / (n - fa), -1, 0, 0, 2 * fa * n / (n - fa), 0};
+    // View: translate by (-w/2, -h/2, -zEye).
+    float tx = -size.width / 2.f, ty = -size.height / 2.f, tz = -zEye;
+    float M[16];
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r) M[c * 4 + r] = P[c * 4 + r];
+    // M = P * T: only the last column changes.
+    for (int r = 0; r < 4; ++r) M[12 + r] = P[0 + r] * tx + P[4 + r] * ty + P[8 + r] * tz + P[12 + r];
+    GLState& gl = GLState::instance();
+    const ShaderCache::Program& p = shaders_->textured3D();
+    gl.useProgram(p.id);
+    glUniformMatrix4fv(p.projection, 1, GL_FALSE, M);
+    gl.bindTexture(texture ? texture->glName() : whiteTexture());
+    gl.blendFunc(blend.src, blend.dst);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    const char* base = reinterpret_cast<const char*>(vertices);
+    glEnableVertexAttribArray(ShaderCache::kPosition);
+    glVertexAttribPointer(ShaderCache::kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(RenderVertex3D),
+                          base + offsetof(RenderVertex3D, x));
+    glEnableVertexAttribArray(ShaderCache::kTexCoord);
+    glVertexAttribPointer(ShaderCache::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(RenderVertex3D),
+                          base + offsetof(RenderVertex3D, u));
+    glEnableVertexAttribArray(ShaderCache::kColor);
+    glVertexAttribPointer(ShaderCache::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(RenderVertex3D),
+                          base + offsetof(RenderVertex3D, r));
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, indices);
+    ++drawCalls_;
+}
+
 void Renderer::pushTarget(unsigned fbo, int width, int height) {
     flush();
     targets_.push_back(Target{fbo, std::max(1, width), std::max(1, height)});
+    // A target starts without the extra transform of what drew before it.
+    extra_.push_back(AffineTransform::identity());
     applyTargetViewport();
 }
 
 void Renderer::popTarget() {
     flush();
-    if (!targets_.empty()) targets_.pop_back();
+    if (!targets_.empty()) {
+        targets_.pop_back();
+        if (extra_.size() > 1) extra_.pop_back();
+    }
     applyTargetViewport();
 }
 

@@ -74,8 +74,13 @@ void ProgressTimer::setMidpoint(const Point& p) { midpoint_ = Point(clamp01(p.x)
 void ProgressTimer::setBarChangeRate(const Point& rate) { barChangeRate_ = Point(clamp01(rate.x), clamp01(rate.y)); }
 
 void ProgressTimer::shape(std::vector<Point>& tris) const {
+    shapeFor(type_, percentage_, midpoint_, barChangeRate_, reverse_, tris);
+}
+
+void ProgressTimer::shapeFor(Type type_, float percentage_, const Point& midpoint_, const Point& barChangeRate_,
+                             bool reverse_, std::vector<Point>& tris) {
     tris.clear();
-    float alpha = percentage_ / 100.f;
+    float alpha = std::min(100.f, std::max(0.f, percentage_)) / 100.f;
     if (alpha <= 0.f) return;
     if (type_ == Type::Bar) {
         // Per axis: the visible fraction is alpha where the rate is 1, all

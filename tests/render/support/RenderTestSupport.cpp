@@ -1,6 +1,9 @@
 #include "support/RenderTestSupport.h"
 
 #include <png.h>
+
+#include "stage/core/Director.h"
+#include "stage/core/GLView.h"
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,11 +68,17 @@ bool GLFixture::start(int width, int height) {
     if (!context) return false;
     renderer = std::make_unique<stage::Renderer>();
     renderer->setFrameSize(context->width(), context->height());
+    // The scene graph sees the same 320 × 480 window as the renderer.
+    stage::GLView* view = stage::GLView::getInstance();
+    view->setFrameSize(static_cast<float>(context->width()), static_cast<float>(context->height()));
+    view->setDesignResolutionSize(320, 480, stage::ResolutionPolicy::NoBorder);
+    stage::Director::getInstance()->setOpenGLView(view);
     renderer->setScreenFramebuffer(context->screenFramebuffer());
     return true;
 }
 
 void GLFixture::stop() {
+    stage::Director::getInstance()->setRenderer(nullptr);
     renderer.reset();
     context.reset();
 }

@@ -35,6 +35,14 @@ struct RenderVertex {
     uint8_t r, g, b, a;
 };
 
+// A corner with depth, for meshes shown in perspective (grid effects, flips,
+// page turns). z is in points towards the viewer.
+struct RenderVertex3D {
+    float x, y, z;
+    float u, v;
+    uint8_t r, g, b, a;
+};
+
 class Renderer {
 public:
     Renderer();
@@ -78,6 +86,13 @@ public:
     // Indexed triangles (fans, strips made into lists, grid meshes). `texture` may be null.
     void drawTriangles(Texture2D* texture, const RenderVertex* vertices, int vertexCount, const uint16_t* indices,
                        int indexCount, const BlendFunc& blend);
+    // Indexed triangles in perspective: the camera looks at the middle of the
+    // current target from a distance at which the plane z = 0 fills it
+    // exactly (60° vertical field of view), so flat meshes look as in 2D.
+    void drawTriangles3D(Texture2D* texture, const RenderVertex3D* vertices, int vertexCount,
+                         const uint16_t* indices, int indexCount, const BlendFunc& blend);
+    // Size in points of the current target (the design size on the screen).
+    Size targetSize() const;
     // Sends what is batched now (before switching targets or GL state directly).
     void flush();
 

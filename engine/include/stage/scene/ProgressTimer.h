@@ -6,6 +6,8 @@
 // (0, 1) in y only, (1, 1) in both). Midpoint and rate are fractions of the
 // sprite's size, origin at its bottom left.
 
+#include <vector>
+
 #include "stage/scene/Node.h"
 
 namespace stage {
@@ -41,6 +43,8 @@ public:
     // The shape drawn now, as triangles in unit coordinates (0..1 of the
     // sprite's size): 3 points per triangle. Used by draw and by tests.
     void shape(std::vector<Point>& triangles) const;
+    static void shapeFor(Type type, float percentage, const Point& midpoint, const Point& barChangeRate, bool reverse,
+                         std::vector<Point>& triangles);
 
     void draw(Renderer* renderer, const AffineTransform& nodeToWorld) override;
 

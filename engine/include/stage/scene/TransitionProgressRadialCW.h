@@ -1,0 +1,17 @@
+#pragma once
+// Radial progress: the old scene is swept away clockwise from twelve o'clock.
+
+#include "stage/scene/TransitionScene.h"
+
+namespace stage {
+
+class TransitionProgressRadialCW : public TransitionScene {
+public:
+    // Autoreleased; null without a scene.
+    static TransitionProgressRadialCW* create(float duration, Scene* scene);
+
+protected:
+    void drawTransition(Renderer* renderer, float t) override;
+};
+
+}  // namespace stage

@@ -1,0 +1,28 @@
+#include "stage/scene/TransitionFadeDown.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace stage {
+
+TransitionFadeDown* TransitionFadeDown::create(float duration, Scene* scene) {
+    auto* t = new TransitionFadeDown();
+    if (!t->initWithDuration(duration, scene)) {
+        delete t;
+        return nullptr;
+    }
+    t->autorelease();
+    return t;
+}
+
+void TransitionFadeDown::drawTransition(Renderer* renderer, float t) {
+    // Tiles shrink away in order: p = 0 goes first, p = 1 last.
+    const int cols = 12, rows = 16;
+    drawSceneDirect(renderer, In, AffineTransform::identity());
+    drawTiles(renderer, Out, cols, rows, [&](int c, int r, float& scale, Point&, uint8_t&) {
+        float p = 1.f - r / float(rows - 1);
+        scale = std::min(1.f, std::max(0.f, 1.f - (2.f * t - p)));
+    });
+}
+
+}  // namespace stage

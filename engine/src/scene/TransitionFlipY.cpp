@@ -1,0 +1,27 @@
+#include "stage/scene/TransitionFlipY.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace stage {
+
+TransitionFlipY* TransitionFlipY::create(float duration, Scene* scene) {
+    auto* t = new TransitionFlipY();
+    if (!t->initWithDuration(duration, scene)) {
+        delete t;
+        return nullptr;
+    }
+    t->autorelease();
+    return t;
+}
+
+void TransitionFlipY::drawTransition(Renderer* renderer, float t) {
+    // First half: the old scene turns edge-on; second half: the new one turns back flat.
+    float zoom = 1.f;
+    if (t < 0.5f)
+        drawTurned(renderer, Out, 180.f * t, 0.f, 1.f, 0.f, zoom);
+    else
+        drawTurned(renderer, In, 180.f * (t - 1.f), 0.f, 1.f, 0.f, zoom);
+}
+
+}  // namespace stage

@@ -1,0 +1,27 @@
+#include "stage/scene/TransitionZoomFlipX.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace stage {
+
+TransitionZoomFlipX* TransitionZoomFlipX::create(float duration, Scene* scene) {
+    auto* t = new TransitionZoomFlipX();
+    if (!t->initWithDuration(duration, scene)) {
+        delete t;
+        return nullptr;
+    }
+    t->autorelease();
+    return t;
+}
+
+void TransitionZoomFlipX::drawTransition(Renderer* renderer, float t) {
+    // First half: the old scene turns edge-on; second half: the new one turns back flat.
+    float zoom = 1.f - 0.5f * std::sin(3.14159265f * t);
+    if (t < 0.5f)
+        drawTurned(renderer, Out, 180.f * t, 1.f, 0.f, 0.f, zoom);
+    else
+        drawTurned(renderer, In, 180.f * (t - 1.f), 1.f, 0.f, 0.f, zoom);
+}
+
+}  // namespace stage
