@@ -1,0 +1,106 @@
+#include "VYNScrollingMenu.h"
+
+#include <new>
+#include <vector>
+
+#include "GameState.h"
+#include "stage/base/Array.h"
+#include "stage/base/Check.h"
+#include "stage/core/Touch.h"
+#include "stage/scene/MenuItem.h"
+
+VYNScrollingMenu* VYNScrollingMenu::createWithVector(const std::vector<stage::MenuItem*>& items) {
+    VYNScrollingMenu* menu = new (std::nothrow) VYNScrollingMenu();
+    if (menu && menu->initWithItems(items)) {
+        menu->autorelease();
+        return menu;
+    }
+    delete menu;
+    return nullptr;
+}
+
+VYNScrollingMenu* VYNScrollingMenu::createWithArray(stage::Array* items) {
+    std::vector<stage::MenuItem*> list;
+    if (items) {
+        for (stage::Ref* object : *items) {
+            if (auto* item = dynamic_cast<stage::MenuItem*>(object)) list.push_back(item);
+        }
+    }
+    return createWithVector(list);
+}
+
+VYNScrollingMenu* VYNScrollingMenu::createWithItems(stage::MenuItem* first, va_list args) {
+    std::vector<stage::MenuItem*> list;
+    for (stage::MenuItem* item = first; item; item = va_arg(args, stage::MenuItem*)) list.push_back(item);
+    return createWithVector(list);
+}
+
+VYNScrollingMenu* VYNScrollingMenu::create(stage::MenuItem* first, ...) {
+    va_list args;
+    va_start(args, first);
+    VYNScrollingMenu* menu = createWithItems(first, args);
+    va_end(args);
+    return menu;
+}
+
+VYNScrollingMenu* VYNScrollingMenu::create() { return createWithVector({}); }
+
+bool VYNScrollingMenu::touchBegan(stage::Touch* touch) {
+    location_ = touch->getLocation();
+    beginX_ = location_.x;
+    if (!movedXSet_) {
+        movedX_ = beginX_;
+        movedXSet_ = true;
+    }
+    if (!canTakeTouch()) return false;
+    selectedItem_ = itemForTouch(touch);
+    if (!selectedItem_) return false;
+    state_ = State::TrackingTouch;
+    selectedItem_->selected();
+    return true;
+}
+
+void VYNScrollingMenu::touchMoved(stage::Touch* touch) {
+    STAGE_CHECK(state_ == State::TrackingTouch, "[Menu ccTouchMoved] -- invalid state");
+    location_ = touch->getLocation();
+    movedX_ = location_.x;
+    stage::MenuItem* item = itemForTouch(touch);
+    if (item == selectedItem_) return;
+    if (selectedItem_) selectedItem_->unselected();
+    selectedItem_ = item;
+    if (selectedItem_) selectedItem_->selected();
+}
+
+bool VYNScrollingMenu::isTap() const {
+    if (movedX_ > beginX_) return endX_ - beginX_ < kTapSlack;
+    if (movedX_ < beginX_) return beginX_ - endX_ < kTapSlack;
+    return true;
+}
+
+void VYNScrollingMenu::touchEnded(stage::Touch* touch) {
+    STAGE_CHECK(state_ == State::TrackingTouch, "[Menu ccTouchEnded] -- invalid state");
+    location_ = touch->getLocation();
+    endLocation_ = location_;
+    endX_ = location_.x;
+    // The callback may change scenes or take this menu down.
+    retain();
+    stage::MenuItem* item = selectedItem_;
+    state_ = State::Waiting;
+    if (item) {
+        item->retain();
+        item->unselected();
+        if (isTap()) {
+            getposX = endLocation_.x;
+            getposY = endLocation_.y;
+            item->activate();
+        }
+        item->release();
+    }
+    release();
+}
+
+void VYNScrollingMenu::touchCancelled(stage::Touch* touch) {
+    STAGE_CHECK(state_ == State::TrackingTouch, "[Menu ccTouchCancelled] -- invalid state");
+    if (selectedItem_) selectedItem_->unselected();
+    state_ = State::Waiting;
+}

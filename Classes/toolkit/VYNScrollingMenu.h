@@ -1,0 +1,69 @@
+#pragma once
+// A menu for items on a sideways-scrolling strip: an item fires when the
+// finger is lifted on it, but not when the finger was dragged sideways, so
+// dragging the strip does not tap what lies under the finger.
+//
+// Taking a touch follows the engine menu (waiting, visible, enabled, every
+// ancestor visible, an item under the finger); it registers at the engine
+// menu's priority (-128) and swallows what it takes.
+//
+// On release over a tracked item, with beginX / movedX / endX the x of the
+// touch's begin, latest move event and end, the item fires when
+//   1. movedX > beginX and endX - beginX < 15, or
+//   2. movedX < beginX and beginX - endX < 15, or
+//   3. movedX == beginX.
+// movedX is not reset between touches: a touch without move events is
+// judged by the last move of an earlier touch. Before any move event on a new
+// menu, movedX counts as the first touch's beginX, so that touch fires like a
+// tap. Before firing, the release point goes to `getposX` / `getposY`.
+
+#include <cstdarg>
+
+#include "stage/base/Geometry.h"
+#include "stage/scene/Menu.h"
+
+namespace stage {
+class Array;
+class MenuItem;
+class Touch;
+}  // namespace stage
+
+class VYNScrollingMenu : public stage::Menu {
+public:
+    // How far (design points) the release may lie beyond the begin, in the
+    // direction of the latest move, for the touch to still count as a tap.
+    static constexpr float kTapSlack = 15.0f;
+
+    // Autoreleased. Items that are not menu items are skipped.
+    static VYNScrollingMenu* createWithArray(stage::Array* items);
+    // The first item and the following ones up to the first null; a null
+    // first item gives an empty menu.
+    static VYNScrollingMenu* createWithItems(stage::MenuItem* first, va_list args);
+    static VYNScrollingMenu* create(stage::MenuItem* first, ...);
+    static VYNScrollingMenu* create();
+
+    bool touchBegan(stage::Touch* touch) override;
+    void touchMoved(stage::Touch* touch) override;
+    void touchEnded(stage::Touch* touch) override;
+    void touchCancelled(stage::Touch* touch) override;
+
+    // Design points of the touch at its latest event and at its end.
+    const stage::Point& fetchTouchLocation() const { return location_; }
+    const stage::Point& fetchEndLocation() const { return endLocation_; }
+    float fetchBeginX() const { return beginX_; }
+    float fetchMovedX() const { return movedX_; }
+    float fetchEndX() const { return endX_; }
+
+private:
+    static VYNScrollingMenu* createWithVector(const std::vector<stage::MenuItem*>& items);
+    // Whether a release at endX still counts as a tap (the three rules above).
+    bool isTap() const;
+
+    stage::Point location_;
+    stage::Point endLocation_;
+    float beginX_ = 0.0f;
+    float endX_ = 0.0f;
+    float movedX_ = 0.0f;
+    // False until the first touch gives movedX a value.
+    bool movedXSet_ = false;
+};
