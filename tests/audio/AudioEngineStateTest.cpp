@@ -32,11 +32,23 @@ protected:
 
 }  // namespace
 
+TEST_F(AudioState, ADeviceThatFailsToOpenLeavesTheEngineSilentButWorking) {
+    stage::LogCapture log;
+    setenv("SDL_DISKAUDIOFILE", "/nonexistent-dir/capture.raw", 1);
+    AudioEngine& a = open("disk");
+    EXPECT_FALSE(a.hasDevice());
+    EXPECT_TRUE(log.containsFragment("cannot open the audio device"));
+    unsigned loop = a.playEffect("tone_mono.wav", true);
+    EXPECT_TRUE(a.isEffectActive(loop));
+    a.unloadEffect("tone_mono.wav");
+    EXPECT_FALSE(a.isEffectActive(loop)) << "unloading stops what plays it, heard or not";
+}
+
 TEST_F(AudioState, WithNoDeviceEveryCallWorksAndKeepsItsState) {
     stage::LogCapture log;
     AudioEngine& a = open("no-such-driver");
     EXPECT_FALSE(a.hasDevice());
-    EXPECT_TRUE(log.containsFragment("no audio device")) << "the missing device is logged once, at open";
+    EXPECT_TRUE(log.containsFragment("no audio device")) << "the missing device is logged at open";
 
     unsigned once = a.playEffect("tone.mp3");
     unsigned loop = a.playEffect("tone_mono.wav", true);

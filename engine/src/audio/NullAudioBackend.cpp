@@ -9,11 +9,11 @@ int NullAudioBackend::playEffect(const std::shared_ptr<const PcmBuffer>& pcm, bo
     if (!pcm || !loop) return -1;
     for (size_t i = 0; i < loops_.size(); ++i) {
         if (!loops_[i].active) {
-            loops_[i] = Loop{true, false};
+            loops_[i] = Loop{true, false, pcm.get()};
             return int(i);
         }
     }
-    loops_.push_back(Loop{true, false});
+    loops_.push_back(Loop{true, false, pcm.get()});
     return int(loops_.size() - 1);
 }
 
@@ -35,6 +35,12 @@ bool NullAudioBackend::isChannelActive(int channel) const {
 
 bool NullAudioBackend::isChannelPaused(int channel) const {
     return isChannelActive(channel) && loops_[channel].paused;
+}
+
+void NullAudioBackend::release(const PcmBuffer* pcm) {
+    for (Loop& loop : loops_) {
+        if (loop.active && loop.pcm == pcm) loop = Loop{};
+    }
 }
 
 void NullAudioBackend::startMusic(const std::shared_ptr<const PcmBuffer>& pcm, bool) { musicActive_ = pcm != nullptr; }

@@ -34,12 +34,13 @@ public:
     bool isMusicActive() const override { return musicActive_; }
     void setMusicVolume(float) override {}
 
-    void release(const PcmBuffer*) override {}
+    void release(const PcmBuffer* pcm) override;
 
 private:
     struct Loop {
         bool active = false;
         bool paused = false;
+        const PcmBuffer* pcm = nullptr;
     };
     int sampleRate_;
     int channels_;
