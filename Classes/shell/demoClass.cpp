@@ -16,6 +16,9 @@ using stage::JniBridge;
 
 namespace {
 
+// Scales closer than this are the same squeeze.
+const float kSameScale = 1e-5f;
+
 void callVantoro(const char* method) {
     JniBridge::callStaticMethod(HostClasses::kVantoro, method, HostClasses::kReturnsVantoro);
 }
@@ -73,9 +76,15 @@ void demoClass::ScaleMyView_Global() {
         scene->setAnchorPoint(stage::Point(0.5f, 0.0f));
         ratio = static_cast<float>(std::fabs(-(static_cast<double>(ScalePixels) / 100.0) - 0.01));
     }
+    // A fraction of the screen height: the game never grows past the full
+    // height, whatever the host sends ("99" and above mean all of it).
+    if (ratio > 1.0f) ratio = 1.0f;
     STAGE_LOGD(tag, "Scale : %f", ratio);
 
-    if (ratio != scene->getScaleY()) {
+    // A finished squeeze can end a rounding step away from its target (the
+    // scale action interpolates in float); that is the same scale, not a new
+    // one. Neighbouring host values differ by 0.01.
+    if (std::fabs(ratio - scene->getScaleY()) > kSameScale) {
         scene->runAction(stage::ScaleTo::create(0.5f, 1.0f, ratio));
         store->setFloatForKey("Scale_Ratio", ratio);
         store->flush();
