@@ -705,6 +705,75 @@ def paint_back_hair(ctx, g):
         fill_stroke(ctx, col, lighter(col, 0.25), 3)
 
 
+def paint_whole(ctx, g, lid=5, lips=14, clothes="normal", wave=False):
+    """The whole patient in one drawing (front screens), in the rig's stacking order."""
+    paint_body(ctx, g)
+    paint_arm(ctx, g, "L")
+    if wave:
+        ctx.save()
+        px, py = g.p["handR"]
+        ctx.translate(px, py)
+        ctx.rotate(math.radians(-150))
+        ctx.translate(-px, -py)
+        paint_arm(ctx, g, "R")
+        ctx.restore()
+    else:
+        paint_arm(ctx, g, "R")
+    if clothes == "normal":
+        paint_cloth_top(ctx, g)
+        paint_cloth_bottom(ctx, g)
+    else:
+        paint_pyjama(ctx, g)
+    paint_shoes(ctx, g)
+    if g.c == 4:
+        paint_back_hair(ctx, g)
+    paint_ear(ctx, g, "L")
+    paint_ear(ctx, g, "R")
+    paint_face(ctx, g)
+    paint_lips(ctx, g, lips)
+    for side in "LR":
+        paint_white(ctx, g, side)
+    for side in "LR":
+        paint_eyeball(ctx, g, side)
+    for side in "LR":
+        paint_lid(ctx, g, side, lid)
+    paint_nose(ctx, g)
+    paint_brow(ctx, g, "R", 5)
+    paint_brow(ctx, g, "L", 5)
+    paint_hair(ctx, g)
+
+
+def paint_head(ctx, g, lid=5, lips=14):
+    if g.c == 4:
+        paint_back_hair(ctx, g)
+    paint_ear(ctx, g, "L")
+    paint_ear(ctx, g, "R")
+    paint_face(ctx, g)
+    paint_lips(ctx, g, lips)
+    for side in "LR":
+        paint_white(ctx, g, side)
+    for side in "LR":
+        paint_eyeball(ctx, g, side)
+    for side in "LR":
+        paint_lid(ctx, g, side, lid)
+    paint_nose(ctx, g)
+    paint_brow(ctx, g, "R", 5)
+    paint_brow(ctx, g, "L", 5)
+    paint_hair(ctx, g)
+
+
+def framed(ctx, region, w, h, painter):
+    """Draws layout region (x0, y0, x1, y1) fitted and centred into a w x h picture."""
+    x0, y0, x1, y1 = region
+    k = min(w / (x1 - x0), h / (y1 - y0))
+    ctx.save()
+    ctx.translate(w / 2, h / 2)
+    ctx.scale(k, -k)
+    ctx.translate(-(x0 + x1) / 2, -(y0 + y1) / 2)
+    painter(ctx)
+    ctx.restore()
+
+
 # ----------------------------------------------------------------------------
 # cutting into parts
 
