@@ -168,3 +168,17 @@ TEST_F(AudioState, IdsKeepRisingAcrossAnEnd) {
     unsigned after = open("dummy").playEffect("tone.mp3");
     EXPECT_GT(after, before);
 }
+
+TEST_F(AudioState, AnEffectIsDecodedOnceAndPlaysFromTheCacheUntilUnloaded) {
+    AudioEngine& a = open("dummy");
+    a.preloadEffect("tone_mono.wav");
+    stage::FileUtils::getInstance()->setSearchPaths({});  // the file can no longer be found
+    stage::LogCapture log;
+    unsigned id = a.playEffect("tone_mono.wav", true);
+    EXPECT_TRUE(a.isEffectActive(id)) << "played from the cache";
+    EXPECT_FALSE(log.containsFragment("tone_mono.wav\" not found"));
+    a.unloadEffect("tone_mono.wav");
+    EXPECT_FALSE(a.isEffectActive(id));
+    a.playEffect("tone_mono.wav", true);
+    EXPECT_EQ(log.count("sound file \"tone_mono.wav\" not found"), 1) << "unloaded: looked up again";
+}
