@@ -163,7 +163,9 @@ void Scheduler::fire(TargetTimers& entry, Timer& timer, float dt) {
     due = timer.elapsed + kEpsilon >= threshold;
     if (!due) return;
     double sinceLast = timer.elapsed;
-    timer.elapsed = threshold > 0 ? std::max(0.0, timer.elapsed - threshold) : 0.0;
+    // After the delay the remainder counts towards the first interval; after
+    // an interval the count starts again from zero.
+    timer.elapsed = timer.useDelay ? std::max(0.0, timer.elapsed - threshold) : 0.0;
     timer.useDelay = false;
     ++timer.timesExecuted;
     bool last = timer.repeat != REPEAT_FOREVER && timer.timesExecuted > timer.repeat;
