@@ -8,7 +8,10 @@
 // undecodable file logs one line naming it and is otherwise ignored: the
 // effect id returned for it refers to nothing. With no audio device at all
 // (SDL's dummy driver, or a device that fails to open) every call still works
-// and is logged; nothing is heard.
+// and is logged; nothing is heard (an effect played once is over at once, a
+// loop and the music last until stopped). SDL_AUDIODRIVER picks the device:
+// "dummy" for silent runs, "disk" (with SDL_DISKAUDIOFILE and
+// SDL_DISKAUDIODELAY=0) to capture the mix to a file.
 //
 // Single-threaded: call it from the game's thread only. Mixing itself runs on
 // SDL's audio thread.
