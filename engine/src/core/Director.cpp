@@ -1,5 +1,7 @@
 #include "stage/core/Director.h"
 
+#include <chrono>
+
 #include "stage/base/AutoreleasePool.h"
 #include "stage/base/Check.h"
 #include "stage/base/Log.h"
@@ -190,6 +192,7 @@ void Director::purgeScenes() {
 
 void Director::mainLoop() {
     const float dt = static_cast<float>(animationInterval_);
+    const auto frameStart = std::chrono::steady_clock::now();
     if (ending_) {
         ending_ = false;
         purgeScenes();
@@ -198,7 +201,10 @@ void Director::mainLoop() {
     if (nextScene_) setNextScene();
     if (view_) view_->dispatchQueuedInput();
     if (!paused_) scheduler_->update(dt);
+    const auto drawStart = std::chrono::steady_clock::now();
     drawScene();
+    lastUpdateSeconds_ = std::chrono::duration<double>(drawStart - frameStart).count();
+    lastDrawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - drawStart).count();
     AutoreleasePool::current()->drain();
     ++totalFrames_;
     elapsedTime_ += animationInterval_;

@@ -114,6 +114,10 @@ public:
     unsigned long getTotalFrames() const { return totalFrames_; }
     // Seconds of game time since the director started (frames × interval).
     double getElapsedTime() const { return elapsedTime_; }
+    // Real seconds the last mainLoop spent before drawing (scene switch,
+    // input, scheduler) and drawing (step 4), for frame-time reports.
+    double getLastUpdateSeconds() const { return lastUpdateSeconds_; }
+    double getLastDrawSeconds() const { return lastDrawSeconds_; }
 
     Scheduler* getScheduler() const { return scheduler_; }
     ActionManager* getActionManager() const { return actionManager_; }
@@ -150,6 +154,8 @@ private:
     double animationInterval_ = 1.0 / 60.0;
     unsigned long totalFrames_ = 0;
     double elapsedTime_ = 0.0;
+    double lastUpdateSeconds_ = 0.0;
+    double lastDrawSeconds_ = 0.0;
 };
 
 }  // namespace stage
