@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "stage/action/Action.h"
+#include "stage/action/GridBase.h"
 #include "stage/base/Check.h"
 #include "stage/core/ActionManager.h"
 #include "stage/core/Director.h"
@@ -281,6 +282,14 @@ void Node::cleanup() {
 
 void Node::visit(Renderer* renderer, const AffineTransform& parentToWorld) {
     if (!visible_) return;
+    // A running grid effect draws the node into a picture and shows that
+    // through its moved mesh; while capturing, the node draws as usual.
+    if (auto* grid = dynamic_cast<GridBase*>(grid_)) {
+        if (grid->isActive() && !grid->isCapturing()) {
+            grid->visitNode(this, renderer, parentToWorld);
+            return;
+        }
+    }
     AffineTransform toWorld = AffineTransform::concat(nodeToParentTransform(), parentToWorld);
     sortAllChildren();
     size_t i = 0;
