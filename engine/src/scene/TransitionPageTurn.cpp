@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "stage/render/Renderer.h"
@@ -56,16 +57,27 @@ void TransitionPageTurn::drawTransition(Renderer* renderer, float t) {
             lifted[v.size()] = d;
             v.push_back(RenderVertex3D{p.x, p.y, z, x / win.width, y / win.height, shade, shade, shade, 255});
         }
-    // Flat part first, then the curl over it.
+    // Flat part first, then the curl over it from its foot to its far side,
+    // so the page's back lies on top (there is no depth buffer).
     std::vector<uint16_t> flat, curl;
+    std::vector<std::pair<float, int>> curled;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
-            uint16_t a = static_cast<uint16_t>(r * (cols + 1) + c), b = static_cast<uint16_t>(a + 1);
-            uint16_t cc = static_cast<uint16_t>(a + cols + 1), dd = static_cast<uint16_t>(cc + 1);
-            bool up = lifted[a] > 0 || lifted[b] > 0 || lifted[cc] > 0 || lifted[dd] > 0;
-            auto& dst = up ? curl : flat;
-            dst.insert(dst.end(), {a, b, cc, cc, b, dd});
+            int a = r * (cols + 1) + c, b = a + 1, cc = a + cols + 1, dd = cc + 1;
+            float dmax = std::max(std::max(lifted[a], lifted[b]), std::max(lifted[cc], lifted[dd]));
+            if (dmax > 0) {
+                curled.emplace_back(lifted[a] + lifted[b] + lifted[cc] + lifted[dd], a);
+            } else {
+                flat.insert(flat.end(), {static_cast<uint16_t>(a), static_cast<uint16_t>(b), static_cast<uint16_t>(cc),
+                                         static_cast<uint16_t>(cc), static_cast<uint16_t>(b), static_cast<uint16_t>(dd)});
+            }
         }
+    std::sort(curled.begin(), curled.end());
+    for (const auto& q : curled) {
+        int a = q.second, b = a + 1, cc = a + cols + 1, dd = cc + 1;
+        curl.insert(curl.end(), {static_cast<uint16_t>(a), static_cast<uint16_t>(b), static_cast<uint16_t>(cc),
+                                 static_cast<uint16_t>(cc), static_cast<uint16_t>(b), static_cast<uint16_t>(dd)});
+    }
     if (!flat.empty())
         renderer->drawTriangles3D(tex, v.data(), static_cast<int>(v.size()), flat.data(),
                                   static_cast<int>(flat.size()), BlendFunc::ALPHA_PREMULTIPLIED);
