@@ -1,0 +1,78 @@
+// The desktop program's way in: the game's entry points called directly, with
+// no JVM, the host played by the bridge's stand-in hook.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <string>
+#include <vector>
+
+#include "GameEntry.h"
+#include "GameState.h"
+#include "stage/base/Log.h"
+#include "stage/core/Director.h"
+#include "stage/core/GLView.h"
+#include "stage/platform/JniBridge.h"
+#include "stage/platform/UserDefault.h"
+#include "stage/scene/Scene.h"
+
+TEST(GameEntry, WithoutJvmEarlyInputIsIgnoredAndABadSurfaceSizeFallsBack) {
+    char dirTemplate[] = "/tmp/clinic-entry-XXXXXX";
+    ASSERT_NE(mkdtemp(dirTemplate), nullptr);
+    setenv("STAGE_WRITABLE_DIR", dirTemplate, 1);
+    setenv("STAGE_RESOURCE_PATH", CLINIC_RESOURCES_DIR, 0);
+    std::vector<std::string> hostCalls;
+    stage::JniBridge::setHostStandIn(
+        [&](const stage::JniBridge::HostCall& c) { hostCalls.push_back(c.method); });
+    stage::LogCapture log;
+
+    // The host's events can come in any order; before the launch they have
+    // nothing to act on.
+    int ids[] = {1};
+    float xs[] = {10.f}, ys[] = {20.f};
+    GameEntry::nativeRender();
+    GameEntry::nativeTouchesBegin(1, 10.f, 20.f);
+    GameEntry::nativeTouchesMove(1, ids, xs, ys);
+    GameEntry::nativeTouchesEnd(1, 10.f, 20.f);
+    GameEntry::nativeTouchesCancel(1, ids, xs, ys);
+    EXPECT_FALSE(GameEntry::nativeKeyDown(4));
+    GameEntry::nativeOnPause();
+    GameEntry::nativeOnResume();
+    EXPECT_FALSE(GameEntry::isLaunched());
+    EXPECT_EQ(log.count("touch before the game was started; ignored"), 4);
+    EXPECT_TRUE(log.contains("pause before the game was started; ignored"));
+    EXPECT_TRUE(stage::GLView::getInstance()->queuedInputCount() == 0);
+
+    GameEntry::nativeInit(0, -5);
+    EXPECT_TRUE(log.contains("surface of 0x-5 pixels; using 320x480"));
+    EXPECT_TRUE(GameEntry::isLaunched());
+    EXPECT_EQ(stage::GLView::getInstance()->getFrameSize().width, 320.f);
+    EXPECT_EQ(stage::GLView::getInstance()->getFrameSize().height, 480.f);
+    const std::vector<std::string> launch = {"call_multilang", "setTrackerWithTrackingId",
+                                             "showMore", "mainScreenTrue"};
+    EXPECT_EQ(hostCalls, launch);
+
+    // Frames, input and callbacks work from here on.
+    GameEntry::nativeRender();
+    ASSERT_NE(stage::Director::getInstance()->getRunningScene(), nullptr);
+    GameEntry::nativeTouchesBegin(1, 160.f, 240.f);
+    GameEntry::nativeTouchesEnd(1, 160.f, 240.f);
+    GameEntry::nativeTouchesMove(0, nullptr, nullptr, nullptr);
+    EXPECT_TRUE(GameEntry::nativeKeyDown(4));
+    EXPECT_FALSE(GameEntry::nativeKeyDown(25));
+    GameEntry::nativeRender();
+    EXPECT_TRUE(log.contains("ccp(POSX*160,POSY*240)"));
+    EXPECT_EQ(hostCalls.back(), "getInstance");
+
+    GameEntry::ScaleMyView("90");
+    EXPECT_EQ(ScalePixels, 91.f);
+    EXPECT_EQ(stage::UserDefault::getInstance()->getFloatForKey("Scale_Ratio"), 0.92f);
+    GameEntry::saveShareCallback();
+    EXPECT_TRUE(log.contains("Sharing Done"));
+
+    // A second init is the GL context coming back: no second launch.
+    hostCalls.clear();
+    GameEntry::nativeInit(320, 480);
+    EXPECT_TRUE(hostCalls.empty());
+    stage::JniBridge::setHostStandIn(nullptr);
+}
