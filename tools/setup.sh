@@ -11,6 +11,7 @@ packages=(
   libpng-dev zlib1g-dev libtiff-dev
   libfreetype-dev libfontconfig-dev fonts-dejavu-core
   libplist-dev
+  nlohmann-json3-dev
   libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless

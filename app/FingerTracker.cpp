@@ -1,0 +1,63 @@
+#include "FingerTracker.h"
+
+#include <vector>
+
+#include "GameEntry.h"
+#include "stage/base/Log.h"
+
+namespace {
+const char* kTag = "clinic";
+}
+
+void FingerTracker::down(int id, float x, float y) {
+    if (isDown(id)) {
+        STAGE_LOGW(kTag, "finger %d pressed while down; moved instead", id);
+        move(id, x, y);
+        return;
+    }
+    fingers_[id] = {x, y};
+    GameEntry::nativeTouchesBegin(id, x, y);
+}
+
+void FingerTracker::place(int id, float x, float y) {
+    auto it = fingers_.find(id);
+    if (it != fingers_.end()) it->second = {x, y};
+}
+
+void FingerTracker::move(int id, float x, float y) {
+    if (!isDown(id)) return;
+    place(id, x, y);
+    sendMove();
+}
+
+void FingerTracker::sendMove() {
+    if (fingers_.empty()) return;
+    std::vector<int> ids;
+    std::vector<float> xs, ys;
+    for (const auto& f : fingers_) {
+        ids.push_back(f.first);
+        xs.push_back(f.second.x);
+        ys.push_back(f.second.y);
+    }
+    GameEntry::nativeTouchesMove(static_cast<int>(ids.size()), ids.data(), xs.data(), ys.data());
+}
+
+void FingerTracker::up(int id, float x, float y) {
+    auto it = fingers_.find(id);
+    if (it == fingers_.end()) return;
+    fingers_.erase(it);
+    GameEntry::nativeTouchesEnd(id, x, y);
+}
+
+void FingerTracker::cancelAll() {
+    if (fingers_.empty()) return;
+    std::vector<int> ids;
+    std::vector<float> xs, ys;
+    for (const auto& f : fingers_) {
+        ids.push_back(f.first);
+        xs.push_back(f.second.x);
+        ys.push_back(f.second.y);
+    }
+    fingers_.clear();
+    GameEntry::nativeTouchesCancel(static_cast<int>(ids.size()), ids.data(), xs.data(), ys.data());
+}

@@ -1,0 +1,102 @@
+#include "FrameLoop.h"
+
+#include <GLES2/gl2.h>
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "FrameStats.h"
+#include "GameEntry.h"
+#include "GameWindow.h"
+#include "HostStandIn.h"
+#include "InputMapper.h"
+#include "ProcessClock.h"
+#include "ScriptPlayer.h"
+#include "stage/base/Log.h"
+#include "stage/core/Director.h"
+#include "stage/core/FrameClock.h"
+#include "stage/platform/HostSurface.h"
+
+namespace {
+
+const char* kTag = "clinic";
+volatile std::sig_atomic_t gStopRequested = 0;
+
+}  // namespace
+
+void FrameLoop::requestStop() { gStopRequested = 1; }
+
+FrameLoop::FrameLoop(Limits limits, GameWindow* window, InputMapper* input, ScriptPlayer* script,
+                     HostStandIn& host, FrameStats& stats)
+    : limits_(limits), window_(window), input_(input), script_(script), host_(host), stats_(stats) {}
+
+bool FrameLoop::limitReached() const {
+    if (gStopRequested) return true;
+    if (limits_.maxFrames >= 0 && frame_ >= limits_.maxFrames) return true;
+    if (limits_.stopWhenScriptEnds && script_ && script_->finished()) return true;
+    return false;
+}
+
+bool FrameLoop::pollWindow() {
+    if (!window_ || !input_) return true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (!input_->handle(e)) return false;
+    }
+    return true;
+}
+
+void FrameLoop::runFrame() {
+    host_.beforeFrame(frame_);
+    if (script_) script_->beforeFrame();
+
+    GameEntry::nativeRender();
+    // GL works ahead of the calls made: wait for the frame to be rasterised
+    // so that its cost is counted as drawing (and shots read a whole frame).
+    const auto finishStart = std::chrono::steady_clock::now();
+    if (stage::HostSurface::renderer()) glFinish();
+    const double finishMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - finishStart).count();
+
+    stage::Director* director = stage::Director::getInstance();
+    stats_.addFrame(director->getLastUpdateSeconds() * 1000.0, director->getLastDrawSeconds() * 1000.0 + finishMs);
+    if (frame_ == 0) stats_.setFirstFrame(ProcessClock::msSinceProcessStart(), ProcessClock::msSinceMain());
+
+    if (script_) script_->afterFrame();
+    ++frame_;
+}
+
+long long FrameLoop::run() {
+    stage::FrameClock clock(stage::Director::getInstance()->getAnimationInterval());
+    auto last = std::chrono::steady_clock::now();
+    // A limit of 0 frames, or an empty script, still draws nothing.
+    while (!limitReached()) {
+        if (!pollWindow()) {
+            STAGE_LOGI(kTag, "window closed");
+            break;
+        }
+        if (input_ && input_->minimised()) {
+            // Nothing is shown: wait for the window to come back.
+            SDL_WaitEventTimeout(nullptr, 100);
+            clock.reset();
+            last = std::chrono::steady_clock::now();
+            continue;
+        }
+        int due = 1;
+        if (!limits_.fast) {
+            const auto now = std::chrono::steady_clock::now();
+            due = clock.advance(std::chrono::duration<double>(now - last).count());
+            last = now;
+            if (due == 0) {
+                const double wait = clock.frameInterval() - clock.pending();
+                std::this_thread::sleep_for(std::chrono::duration<double>(wait > 0 ? wait : 0));
+                continue;
+            }
+        }
+        for (int i = 0; i < due && !limitReached(); ++i) runFrame();
+        if (window_) window_->swapBuffers();
+    }
+    return frame_;
+}

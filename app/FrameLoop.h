@@ -1,0 +1,47 @@
+#pragma once
+// Runs the game's frames: each frame the host stand-in delivers its due
+// callbacks, the script plays what is due, the game advances one fixed 1/60 s
+// step and draws, and the script's shots are read back before the frame is
+// shown. With `fast` frames follow one another as fast as they can (the run
+// is the same every time); otherwise the real clock decides how many frames
+// are due (after a stall at most five at once, the rest dropped).
+
+class FingerTracker;
+class FrameStats;
+class GameWindow;
+class HostStandIn;
+class InputMapper;
+class ScriptPlayer;
+
+class FrameLoop {
+public:
+    struct Limits {
+        long long maxFrames = -1;         // -1: no limit
+        bool stopWhenScriptEnds = false;  // headless runs with a script
+        bool fast = false;
+    };
+
+    // `window`, `input` and `script` may be null (headless, no script).
+    FrameLoop(Limits limits, GameWindow* window, InputMapper* input, ScriptPlayer* script,
+              HostStandIn& host, FrameStats& stats);
+
+    // Frames run until a limit is reached, the window is closed or a stop is
+    // requested. Returns the number of frames run.
+    long long run();
+
+    // Safe from a signal handler: the loop ends after the frame in progress.
+    static void requestStop();
+
+private:
+    void runFrame();
+    bool pollWindow();
+    bool limitReached() const;
+
+    Limits limits_;
+    GameWindow* window_;
+    InputMapper* input_;
+    ScriptPlayer* script_;
+    HostStandIn& host_;
+    FrameStats& stats_;
+    long long frame_ = 0;
+};

@@ -1,0 +1,48 @@
+#include "GameWindow.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "stage/base/Log.h"
+#include "stage/render/GLContext.h"
+
+namespace {
+const char* kTag = "clinic";
+}
+
+bool GameWindow::defaultFrameSize(int& width, int& height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        STAGE_LOGE(kTag, "no display: %s", SDL_GetError());
+        return false;
+    }
+    height = 960;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0)
+        height = std::min(height, std::max(240, usable.h * 9 / 10));
+    width = height * 9 / 16;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return true;
+}
+
+std::unique_ptr<GameWindow> GameWindow::open(int width, int height) {
+    // Touch and mouse stay apart: a finger is not also a mouse, the mouse is
+    // not also a finger (each is mapped to touches on its own).
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    std::unique_ptr<GameWindow> w(new GameWindow());
+    w->context_ = stage::GLContext::createWindow("Clinic", width, height);
+    if (!w->context_) {
+        STAGE_LOGE(kTag, "cannot open a %dx%d window (is there a display? try --headless)", width, height);
+        return nullptr;
+    }
+    return w;
+}
+
+GameWindow::~GameWindow() = default;
+
+void GameWindow::swapBuffers() { context_->swapBuffers(); }
+
+int GameWindow::width() const { return context_->width(); }
+
+int GameWindow::height() const { return context_->height(); }

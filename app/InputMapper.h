@@ -1,0 +1,48 @@
+#pragma once
+// Turns the window's events into what a phone gives the game:
+// - the left mouse button is one finger (id 0);
+// - a real touch screen gives real fingers (ids 2 and up), several at once;
+// - Ctrl + left button makes a two-finger pinch: pressing Ctrl marks the
+//   pivot under the mouse, and while the button is held a second finger
+//   (id 1) mirrors the mouse through that pivot, so dragging away from the
+//   pivot spreads the fingers and dragging towards it pinches them;
+// - Escape, Backspace and the "AC Back" key are the back key;
+// - losing focus or being minimised sends the app to the background (every
+//   finger is cancelled first), getting focus back or being restored brings
+//   it back;
+// - closing the window asks the program to end.
+
+#include <SDL2/SDL.h>
+
+#include <map>
+
+class FingerTracker;
+
+class InputMapper {
+public:
+    explicit InputMapper(FingerTracker& fingers) : fingers_(fingers) {}
+
+    // False when the event asks the program to end.
+    bool handle(const SDL_Event& event);
+    bool inBackground() const { return background_; }
+    bool minimised() const { return minimised_; }
+
+    static const int kMouseFinger = 0;
+    static const int kPinchFinger = 1;
+    static const int kFirstTouchFinger = 2;
+
+private:
+    void toPixels(Uint32 windowId, float x, float y, float& px, float& py) const;
+    void goBackground();
+    void goForeground();
+    int fingerIdFor(SDL_FingerID sdlId, bool create);
+
+    FingerTracker& fingers_;
+    bool background_ = false;
+    bool minimised_ = false;
+    bool pinching_ = false;
+    // Pivot of a pinch, window coordinates.
+    float pivotX_ = 0, pivotY_ = 0;
+    bool pivotSet_ = false;
+    std::map<SDL_FingerID, int> touchIds_;
+};
