@@ -22,7 +22,9 @@ public:
     // True once nativeInit has launched the game.
     static bool isLaunched();
 
-    // One frame: the director advances by its frame interval and draws.
+    // One frame: the director advances by its frame interval and draws into
+    // the current GL context. Swapping the buffers of a window is the
+    // caller's (a phone's host does it after each frame).
     static void nativeRender();
 
     static void nativeTouchesBegin(int id, float x, float y);
