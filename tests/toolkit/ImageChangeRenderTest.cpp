@@ -1,0 +1,108 @@
+// imageChange swaps only the texture: drawn on the headless GL context, a
+// larger picture shows only the part that fits the old rectangle and a
+// smaller one is stretched over it.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ToolkitFixtures.h"
+#include "VYNImage.h"
+#include "stage/base/AutoreleasePool.h"
+#include "stage/core/Director.h"
+#include "stage/render/GLContext.h"
+#include "stage/render/Image.h"
+#include "stage/render/Renderer.h"
+#include "stage/render/TextureCache.h"
+
+using toolkit_test::Rgba;
+
+namespace {
+
+const Rgba kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255}, kYellow{255, 255, 0, 255},
+    kWhite{255, 255, 255, 255};
+// Per channel; llvmpipe samples texel centres exactly, the slack covers
+// filtering at the texel edges we stay away from.
+const int kTolerance = 8;
+
+class ImageChangeRender : public ::testing::Test, public toolkit_test::ToolkitScene {
+protected:
+    void SetUp() override {
+        context_ = stage::GLContext::createHeadless(320, 480);
+        if (!context_ || !context_->isValid()) GTEST_SKIP() << "no headless GL context";
+        renderer_ = std::make_unique<stage::Renderer>();
+        renderer_->setFrameSize(context_->width(), context_->height());
+        renderer_->setScreenFramebuffer(context_->screenFramebuffer());
+        stage::Director::getInstance()->setRenderer(renderer_.get());
+
+        const std::string& dir = harness.writableDir();
+        toolkit_test::writeSolid(dir, "base40.png", 40, 40, kWhite);
+        // 80 × 80: red top-left quarter, blue elsewhere.
+        toolkit_test::writePicture(dir, "big80.png", 80, 80,
+                                   [](int x, int y) { return x < 40 && y < 40 ? kRed : kBlue; });
+        // 20 × 20: green left half, yellow right half.
+        toolkit_test::writePicture(dir, "small20.png", 20, 20, [](int x, int) { return x < 10 ? kGreen : kYellow; });
+    }
+
+    void TearDown() override {
+        stage::Director* director = stage::Director::getInstance();
+        director->setRenderer(nullptr);
+        director->reset();
+        stage::TextureCache::getInstance()->removeAllTextures();
+        stage::AutoreleasePool::current()->drain();
+        renderer_.reset();
+        context_.reset();
+    }
+
+    stage::Image frame() {
+        harness.stepFrames(1);
+        stage::Image image;
+        renderer_->readScreen(image);
+        return image;
+    }
+
+    // The pixel at design point (x, y) (y up).
+    static void expectPixel(const stage::Image& image, int x, int y, Rgba want, const char* why) {
+        const uint8_t* p = image.pixelAt(x, image.height() - 1 - y);
+        EXPECT_NEAR(p[0], want.r, kTolerance) << why << " at " << x << "," << y;
+        EXPECT_NEAR(p[1], want.g, kTolerance) << why << " at " << x << "," << y;
+        EXPECT_NEAR(p[2], want.b, kTolerance) << why << " at " << x << "," << y;
+    }
+
+    std::unique_ptr<stage::GLContext> context_;
+    std::unique_ptr<stage::Renderer> renderer_;
+};
+
+// The sprite covers x 140..180, y 220..260 in design points (= pixels).
+TEST_F(ImageChangeRender, LargerPictureShowsOnlyThePartInTheOldRectangle) {
+    VYNImage* image = VYNImage::imageAdd(scene, "base40.png", 160, 240);
+    stage::Image before = frame();
+    expectPixel(before, 150, 250, kWhite, "the first picture");
+
+    image->imageChange("big80.png");
+    EXPECT_EQ(image->fetchWidth(), 40.f);
+    EXPECT_EQ(image->fetchHeight(), 40.f);
+    stage::Image after = frame();
+    // Every corner of the sprite shows the red top-left quarter of the new
+    // picture; a whole picture squeezed in would show blue in three of them.
+    expectPixel(after, 145, 255, kRed, "top left");
+    expectPixel(after, 175, 255, kRed, "top right");
+    expectPixel(after, 145, 225, kRed, "bottom left");
+    expectPixel(after, 175, 225, kRed, "bottom right");
+    expectPixel(after, 185, 240, {0, 0, 0, 255}, "outside stays clear");
+}
+
+TEST_F(ImageChangeRender, SmallerPictureIsStretchedOverTheOldRectangle) {
+    VYNImage* image = VYNImage::imageAdd(scene, "base40.png", 160, 240);
+    image->imageChange("small20.png");
+    stage::Image after = frame();
+    // Stretched: green over the left 20 points, yellow over the right 20. At
+    // its own size the picture would be yellow from x 150 on.
+    expectPixel(after, 145, 240, kGreen, "left quarter");
+    expectPixel(after, 155, 240, kGreen, "second quarter");
+    expectPixel(after, 165, 240, kYellow, "third quarter");
+    expectPixel(after, 175, 240, kYellow, "right quarter");
+    expectPixel(after, 155, 258, kGreen, "near the top edge");
+    expectPixel(after, 165, 222, kYellow, "near the bottom edge");
+}
+
+}  // namespace
