@@ -102,6 +102,7 @@ def main():
         import sheet
         sheet.contact_sheet(rows, RESOURCES, os.path.join(OUT, "contact_sheet.png"))
         sheet.assemble_patients(RESOURCES, OUT)
+        sheet.mockups(RESOURCES, OUT)
         print(f"contact sheet and patients written to {OUT}")
 
 

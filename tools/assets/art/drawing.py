@@ -30,7 +30,10 @@ def background(name, w, h):
     rgb(ctx, SKY)
     ctx.set_line_width(6)
     ctx.stroke()
-    text(ctx, "Draw!", w / 2, 60, 40, colour=ORANGE)
+    for x, y, c in ((40, 40, YELLOW), (120, 300, PINK), (60, 390, SKY), (200, 130, MINT)):
+        star(ctx, x, y, 12, 5)
+        rgb(ctx, c, 0.6)
+        ctx.fill()
     return s
 
 

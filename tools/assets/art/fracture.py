@@ -465,21 +465,30 @@ def plate_pad(name, w, h):
     s, ctx = surface(w, h)
     rrect(ctx, 8, 8, w - 16, h - 16, 40)
     fill_stroke(ctx, (1.0, 0.94, 0.80), ORANGE, 8)
-    rrect(ctx, w * 0.18, 18, w * 0.64, 56, 24)
-    fill_stroke(ctx, ORANGE, OUTLINE, 3)
-    text(ctx, "Pick a band-aid!", w / 2, 46, 30, width=w * 0.58)
+    rrect(ctx, 26, 26, w - 52, h - 52, 28)
+    rgb(ctx, ORANGE, 0.5)
+    ctx.set_line_width(3)
+    ctx.set_dash([12, 8])
+    ctx.stroke()
     return s
 
 
 @picture(r"Plate\.png")
 def tray(name, w, h):
+    # a steel tray seen from above, with a raised rim
     s, ctx = surface(w, h)
-    smooth(ctx, [(20, h * 0.5), (w * 0.3, 12), (w * 0.7, 16), (w - 16, h * 0.45), (w * 0.75, h - 14),
-                 (w * 0.5, h * 0.62), (w * 0.25, h - 12)], tension=0.5)
+    rrect(ctx, 8, 12, w - 16, h - 16, 34)
+    rgb(ctx, (0, 0, 0), 0.2)
+    ctx.fill()
+    rrect(ctx, 6, 6, w - 16, h - 16, 34)
     fill_stroke(ctx, SILVER, OUTLINE, 4)
-    smooth(ctx, [(40, h * 0.5), (w * 0.3, 30), (w * 0.7, 32), (w - 36, h * 0.45), (w * 0.75, h - 32),
-                 (w * 0.5, h * 0.55), (w * 0.25, h - 30)], tension=0.5)
-    fill_stroke(ctx, lighter(SILVER, 0.5), None)
+    rrect(ctx, 24, 22, w - 52, h - 48, 22)
+    fill_stroke(ctx, lighter(SILVER, 0.5), (0.6, 0.65, 0.72), 3)
+    ctx.move_to(40, 34)
+    ctx.line_to(w * 0.45, 34)
+    rgb(ctx, WHITE, 0.8)
+    ctx.set_line_width(5)
+    ctx.stroke()
     return s
 
 

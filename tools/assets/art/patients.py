@@ -890,7 +890,7 @@ def paint_outfit(ctx, g, k, boy):
     boy_cols = [WHITE, GREEN, SKY, RED, (0.25, 0.25, 0.3)]
     col = (boy_cols if boy else girl_cols)[k - 1]
     if not boy:
-        hem = hy - 150 if k != 5 else hy - 90
+        hem = hy - 100 if k != 5 else hy - 80
         flare = 60 if k in (1, 5) else 34
         # bodice with sleeves, then the skirt
         _shirt_path(ctx, g, hy + 20, sleeve=True)

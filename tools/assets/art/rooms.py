@@ -270,13 +270,14 @@ def injury_board(name, w, h):
         px, py = w / 2 + (tx - 160) * k, h / 2 - (ty - 240) * k
         rrect(ctx, px - 27, py - 27, 54, 54, 10)
         fill_stroke(ctx, (0.93, 0.97, 1.0), OUTLINE, 3.5)
+        # the step's tool, faint inside its box, under where the tick appears
         icon = i + 1 if i < 5 else (10 if i == 5 else i)
-        if i < 5:
-            tool_icon(ctx, icon, px - 96, py, 0.42)
-            text(ctx, STEPS[i], px - 170, py + 30, 15, colour=DARK, outline=None, width=120)
-        else:
-            tool_icon(ctx, icon, px + 96, py, 0.42)
-            text(ctx, STEPS[i], px + 170, py + 30, 15, colour=DARK, outline=None, width=120)
+        ctx.push_group()
+        tool_icon(ctx, icon, px, py, 0.4)
+        ctx.pop_group_to_source()
+        ctx.paint_with_alpha(0.45)
+        lx = (36 + px - 34) / 2 if i < 5 else (px + 34 + w - 36) / 2
+        text(ctx, STEPS[i], lx, py, 19, colour=DARK, outline=None, width=150)
     return s
 
 

@@ -59,21 +59,29 @@ def grass(ctx, w, h, top):
 
 @picture(r"splash_plomik_portarit\.png")
 def splash(name, w, h):
+    # The splash is placed 5 points (12 layout units) left of the window's
+    # centre, so it is 24 pixels wider than the window: nothing black shows at
+    # the right edge, and its content is centred on the window (picture x 408).
     s, ctx = surface(w, h)
+    cx = w / 2 + 12
     sky_background(ctx, w, h)
     grass(ctx, w, h, 760)
+    ctx.save()
+    ctx.translate(cx - w / 2, 0)
     hospital(ctx, w, h, 790)
-    rrect(ctx, 80, 90, w - 160, 150, 40)
+    ctx.restore()
+    rrect(ctx, cx - 300, 90, 600, 150, 40)
     fill_stroke(ctx, ORANGE, OUTLINE, 6)
-    text(ctx, TITLE, w / 2, 165, 84, colour=WHITE, width=w - 220)
-    # the four patients waving in front of the hospital
+    text(ctx, TITLE, cx, 165, 84, colour=WHITE, width=540)
+    # the four patients in front of the hospital, clear of the play button
+    spots = [cx - 330, cx - 190, cx + 30, cx + 170]
     for i, c in enumerate((1, 2, 3, 4)):
         g = patients.Geo(c)
-        sub = cairo.ImageSurface(cairo.FORMAT_ARGB32, 170, 300)
+        sub = cairo.ImageSurface(cairo.FORMAT_ARGB32, 160, 290)
         sctx = cairo.Context(sub)
-        patients.framed(sctx, (150, 100, 560, 900), 170, 300,
-                        lambda cx, g=g, i=i: patients.paint_whole(cx, g, lips=1, wave=(i % 2 == 0)))
-        ctx.set_source_surface(sub, 40 + i * 172, 700)
+        patients.framed(sctx, (150, 100, 560, 900), 160, 290,
+                        lambda cx_, g=g, i=i: patients.paint_whole(cx_, g, lips=1, wave=(i % 2 == 0)))
+        ctx.set_source_surface(sub, spots[i], 500)
         ctx.paint()
     return s
 
@@ -254,12 +262,12 @@ def level_bg(name, w, h):
     ctx.rectangle(470, 0, 6, h)
     rgb(ctx, (0.75, 0.82, 0.95))
     ctx.fill()
-    circle(ctx, 170, 150, 60)
+    circle(ctx, 330, 110, 52)
     fill_stroke(ctx, WHITE, OUTLINE, 6)
-    ctx.move_to(170, 150)
-    ctx.line_to(170, 110)
-    ctx.move_to(170, 150)
-    ctx.line_to(200, 160)
+    ctx.move_to(330, 110)
+    ctx.line_to(330, 76)
+    ctx.move_to(330, 110)
+    ctx.line_to(356, 120)
     rgb(ctx, OUTLINE)
     ctx.set_line_width(5)
     ctx.stroke()
