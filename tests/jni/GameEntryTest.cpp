@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -75,4 +76,6 @@ TEST(GameEntry, WithoutJvmEarlyInputIsIgnoredAndABadSurfaceSizeFallsBack) {
     GameEntry::nativeInit(320, 480);
     EXPECT_TRUE(hostCalls.empty());
     stage::JniBridge::setHostStandIn(nullptr);
+    std::error_code ec;
+    std::filesystem::remove_all(dirTemplate, ec);
 }

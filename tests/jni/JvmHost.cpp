@@ -4,9 +4,25 @@
 #include <stdlib.h>
 
 #include <cstdarg>
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "stage/platform/UserDefault.h"
+
+namespace {
+
+std::string& scratchDir() {
+    static std::string* dir = new std::string;
+    return *dir;
+}
+
+void removeScratchDir() {
+    std::error_code ec;
+    if (!scratchDir().empty()) std::filesystem::remove_all(scratchDir(), ec);
+}
+
+}  // namespace
 
 JvmHost& JvmHost::get() {
     static JvmHost* host = new JvmHost();  // the VM outlives every test
@@ -23,6 +39,8 @@ JvmHost::JvmHost() {
         dir = "/tmp";
     }
     writableDir_ = dir;
+    scratchDir() = dir;
+    std::atexit(removeScratchDir);
     setenv("STAGE_WRITABLE_DIR", dir, 1);
     setenv("STAGE_RESOURCE_PATH", CLINIC_RESOURCES_DIR, 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -43,6 +61,7 @@ JvmHost::JvmHost() {
         {const_cast<char*>("-Xmx64m"), nullptr},
         {const_cast<char*>("-XX:+UseSerialGC"), nullptr},
         {const_cast<char*>("-Xrs"), nullptr},
+        {const_cast<char*>("-XX:-UsePerfData"), nullptr},
     };
     JavaVMInitArgs args{};
     args.version = JNI_VERSION_1_8;
