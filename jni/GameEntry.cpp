@@ -47,7 +47,10 @@ void GameEntry::nativeInit(int width, int height) {
     // object is gone, the game's state is not.
     stage::HostSurface::contextRecreated();
     stage::NotificationCenter::getInstance()->postNotification("event_come_to_foreground", nullptr);
-    stage::HostSurface::attach(width, height, view->getDesignResolutionSize());
+    // The frame keeps the size of the first surface (the game is portrait only).
+    stage::HostSurface::attach(static_cast<int>(view->getFrameSize().width),
+                               static_cast<int>(view->getFrameSize().height),
+                               view->getDesignResolutionSize());
 }
 
 bool GameEntry::isLaunched() { return gApp != nullptr; }

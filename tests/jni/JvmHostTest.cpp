@@ -40,14 +40,6 @@ void frames(int n) {
     for (int i = 0; i < n; ++i) host().callStatic(kRenderer, "nativeRender", "()V");
 }
 
-// Index of the first captured line with exactly this text, or -1.
-int indexOf(const std::vector<stage::LogLine>& lines, const std::string& text) {
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].text == text) return static_cast<int>(i);
-    }
-    return -1;
-}
-
 // The running scene at its natural size with nothing animating it, whatever
 // an earlier test in this process did to it.
 stage::Scene* settledScene() {
