@@ -51,12 +51,35 @@ def contact_sheet(rows, resources, dest):
     s.write_to_png(dest)
 
 
+# The faces of the expressions: (label, lid L, lid R, lips, brow L, brow R)
+FACES = [("normal", 5, 5, "lips_14", 5, 5), ("glance", 1, 1, "lips_11", 6, 6), ("sad", 6, 6, "lips_5", 5, 5),
+         ("tired", 8, 8, "lips_10", 6, 6), ("confused", 16, 16, "lips_11", 5, 1),
+         ("weird", 15, 15, "lips_13", 3, 3), ("wink", 1, 15, "lips_12", 5, 3), ("blink", 10, 10, "lips_14", 5, 5),
+         ("cough", 15, 15, "cough_2", 5, 5), ("syrup", 5, 5, "cough_1", 5, 5)]
+
+
 def assemble_patients(resources, out_dir):
     from art import patients
     for c in range(1, 5):
         for variant in ("normal", "diagnosis", "dressup"):
             s = patients.assemble(c, resources, variant)
             s.write_to_png(os.path.join(out_dir, f"patient{c}_{variant}.png"))
+    # one row of faces per patient
+    cw, ch = 300, 300
+    sheet = cairo.ImageSurface(cairo.FORMAT_ARGB32, cw * len(FACES), ch * 4)
+    ctx = cairo.Context(sheet)
+    for c in range(1, 5):
+        fx, fy = patients.POS["face"][c - 1]
+        for i, f in enumerate(FACES):
+            s = patients.assemble(c, resources, "normal", face=f[1:])
+            ctx.save()
+            ctx.rectangle(i * cw, (c - 1) * ch, cw, ch)
+            ctx.clip()
+            ctx.set_source_surface(s, i * cw - (fx - cw / 2), (c - 1) * ch - (1024 - fy - ch / 2 - 10))
+            ctx.paint()
+            ctx.restore()
+            text(ctx, f[0], i * cw + cw / 2, (c - 1) * ch + ch - 14, 18, colour=OUTLINE, outline=None)
+    sheet.write_to_png(os.path.join(out_dir, "expressions.png"))
 
 
 # ----------------------------------------------------------------------------

@@ -1002,7 +1002,9 @@ def draw_dress(k, boy, w, h):
 # ----------------------------------------------------------------------------
 # assembly (for checking): the rig's layers put together at its positions
 
-def assemble(c, resources, variant="normal", dress=None):
+def assemble(c, resources, variant="normal", dress=None, face=None):
+    """The rig put together; face = (lid L, lid R, lips name, brow L, brow R) frames."""
+    lid_l, lid_r, lips, brow_l, brow_r = face or (5, 5, "lips_14", 5, 5)
     W, H = 768, 1024
     s = cairo.ImageSurface(cairo.FORMAT_ARGB32, W, H)
     ctx = cairo.Context(s)
@@ -1058,15 +1060,15 @@ def assemble(c, resources, variant="normal", dress=None):
     put(f"char{c}_ear_L.png", "earL")
     put(f"char{c}_ear_R.png", "earR")
     put(f"char{c}_face.png", "face")
-    put(f"char{c}_lips_14.png", "lips")
+    put(f"char{c}_{lips}.png", "lips")
     put(f"char{c}_white_part_L.png", "whiteL")
     put(f"char{c}_white_part_R.png", "whiteR")
     put(f"char{c}_eyeball_L.png", "ballL", scale=ball)
     put(f"char{c}_eyeball_R.png", "ballR", scale=ball)
-    put(f"char{c}_eye_ani_L_5.png", "lidL")
-    put(f"char{c}_eye_ani_R_5.png", "lidR")
+    put(f"char{c}_eye_ani_L_{lid_l}.png", "lidL")
+    put(f"char{c}_eye_ani_R_{lid_r}.png", "lidR")
     put(f"char{c}_nose.png", "nose")
-    put(f"char{c}_eyebrow_R_5.png", "browR")
-    put(f"char{c}_eyebrow_L_5.png", "browL")
+    put(f"char{c}_eyebrow_R_{brow_r}.png", "browR")
+    put(f"char{c}_eyebrow_L_{brow_l}.png", "browL")
     put(f"char{c}_hair.png", "hair")
     return s

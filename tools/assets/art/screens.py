@@ -123,8 +123,8 @@ def main_strip(name, w, h):
         poly(ctx, [(cx, cy), (cx + w * 0.5 * math.cos(a0), cy + w * 0.5 * math.sin(a0)),
                    (cx + w * 0.5 * math.cos(a0 + 0.2), cy + w * 0.5 * math.sin(a0 + 0.2))])
     g = cairo.RadialGradient(cx, cy, 0, cx, cy, w / 2)
-    g.add_color_stop_rgba(0, 1, 1, 1, 0.9)
-    g.add_color_stop_rgba(1, 1, 1, 1, 0)
+    g.add_color_stop_rgba(0, 1.0, 0.95, 0.6, 0.95)
+    g.add_color_stop_rgba(1, 1.0, 0.95, 0.6, 0.15)
     ctx.set_source(g)
     ctx.fill()
     return s

@@ -546,7 +546,7 @@ def bp_machine(name, w, h):
     ax, ay = w * 0.7, h * 0.6  # anchor in picture rows (40 % up from the bottom)
     # tube from the cuff up-left towards where the bulb hangs (-42, +112)
     ctx.move_to(ax - 10, ay - 20)
-    ctx.curve_to(ax - 30, ay - 60, ax - 50, ay - 70, ax - 42, ay - 96)
+    ctx.curve_to(ax - 30, ay - 50, ax - 50, ay - 60, ax - 42, ay - 84)
     rgb(ctx, DARK)
     ctx.set_line_width(6)
     ctx.stroke()
@@ -586,12 +586,13 @@ def bp_machine(name, w, h):
 
 @picture(r"Blood-Pressure-Machine-Use-3\.png")
 def bp_bulb(name, w, h):
+    # the pump bulb hangs above the cuff; the machine's tube meets its neck at the bottom
     s, ctx = surface(w, h)
-    rrect(ctx, w / 2 - 6, 4, 12, 20, 3)
+    rrect(ctx, w / 2 - 6, h - 26, 12, 22, 3)
     fill_stroke(ctx, SILVER, OUTLINE, 2.5)
-    ellipse(ctx, w / 2, h / 2 + 10, 22, 28)
+    ellipse(ctx, w / 2, h / 2 - 8, 22, 28)
     fill_stroke(ctx, (0.25, 0.26, 0.32), OUTLINE, 3)
-    ellipse(ctx, w / 2 - 8, h / 2 + 2, 5, 10)
+    ellipse(ctx, w / 2 - 8, h / 2 - 16, 5, 10)
     rgb(ctx, WHITE, 0.35)
     ctx.fill()
     return s
