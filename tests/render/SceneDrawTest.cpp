@@ -396,3 +396,34 @@ TEST_F(SceneDraw, SeededParticleFrameIsTheSameEveryRun) {
     std::string why = rt::compareWithReference(a, "particles", kTolerance);
     EXPECT_TRUE(why.empty()) << why;
 }
+
+TEST_F(SceneDraw, SceneDrawsTheSameAfterTheGLContextIsRecreated) {
+    Texture2D* q = quadrantTexture();
+    Sprite* s = Sprite::createWithTexture(q);
+    s->setPosition(100, 300);
+    s->setRotation(30);
+    root_->addChild(s);
+    Label* l = Label::create("again", "DejaVu Sans", 24);
+    l->setPosition(160, 100);
+    root_->addChild(l);
+    RenderTexture* target = RenderTexture::create(320, 480);
+    target->setPosition(160, 240);
+    root_->addChild(target);
+    auto draw = [&]() {
+        gl_.renderer->beginFrame();
+        target->beginWithClear(0, 0, 0, 0);
+        LayerColor* band = LayerColor::create(Color4B(0, 200, 0, 255), 320, 40);
+        band->setPosition(0, 200);
+        band->visit(gl_.renderer.get(), AffineTransform::identity());
+        target->end();
+        gl_.renderer->drawNode(root_);
+        gl_.renderer->endFrame();
+        return gl_.screen();
+    };
+    Image before = draw();
+    ASSERT_TRUE(gl_.context->recreate());
+    gl_.renderer->reloadAfterContextLoss();
+    Image after = draw();
+    EXPECT_EQ(rt::maxChannelDifference(before, after), 0);
+    expectColor(after, 160, 220, 0, 200, 0);  // the render texture works in the new context
+}
