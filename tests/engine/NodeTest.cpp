@@ -165,9 +165,11 @@ TEST(Node, EnterAndExitReachTheWholeTreeInOrder) {
     EXPECT_TRUE(c->isRunning());
 
     journal.clear();
+    a->retain();
     a->removeFromParentAndCleanup(true);
     EXPECT_EQ(journal, (std::vector<std::string>{"a.exit", "b.exit", "c.exit"}));
     EXPECT_FALSE(b->isRunning());
+    a->release();
 }
 
 TEST(Node, CleanupStopsActionsAndTimersOfTheSubtree) {

@@ -5,7 +5,7 @@ namespace stage {
 CallFuncO* CallFuncO::create(Ref* target, CallFuncOSelector selector, Ref* object) {
     CallFuncO* action = new CallFuncO();
     action->setCallTarget(target);
-    action->selector_ = selector;
+    action->oSelector_ = selector;
     assignRetained(action->object_, object);
     action->autorelease();
     return action;
@@ -14,7 +14,7 @@ CallFuncO* CallFuncO::create(Ref* target, CallFuncOSelector selector, Ref* objec
 CallFuncO::~CallFuncO() { safeRelease(object_); }
 
 void CallFuncO::execute() {
-    if (callTarget_ && selector_) (callTarget_->*selector_)(object_);
+    if (callTarget_ && oSelector_) (callTarget_->*oSelector_)(object_);
 }
 
 }  // namespace stage

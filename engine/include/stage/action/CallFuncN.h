@@ -13,8 +13,8 @@ protected:
     void execute() override;
 
 private:
-    CallFuncNSelector selector_ = nullptr;
-    std::function<void(Node*)> function_;
+    CallFuncNSelector nSelector_ = nullptr;
+    std::function<void(Node*)> nFunction_;
 };
 
 }  // namespace stage

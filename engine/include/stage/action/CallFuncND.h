@@ -13,7 +13,7 @@ protected:
     void execute() override;
 
 private:
-    CallFuncNDSelector selector_ = nullptr;
+    CallFuncNDSelector ndSelector_ = nullptr;
     void* data_ = nullptr;
 };
 

@@ -14,7 +14,7 @@ protected:
     void execute() override;
 
 private:
-    CallFuncOSelector selector_ = nullptr;
+    CallFuncOSelector oSelector_ = nullptr;
     Ref* object_ = nullptr;
 };
 
