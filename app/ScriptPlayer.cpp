@@ -106,8 +106,10 @@ bool ScriptPlayer::start(const ScriptCommand& c) {
             return true;
         case ScriptCommand::Kind::Shot:
         case ScriptCommand::Kind::State:
+            // Taken once this frame is drawn; the lines after it wait for
+            // the next frame so that they are not in the picture.
             outputsDue_.push_back(&c);
-            return true;
+            return false;
     }
     return true;
 }

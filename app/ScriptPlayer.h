@@ -4,7 +4,9 @@
 // holds the script for that many frames of 1/60 s, `tap` lifts its finger on
 // the next frame, `drag` moves once per frame and lifts after its last move;
 // everything else takes no time. `shot` and `state` lines are carried out by
-// `afterFrame`, once the frame in which they came due has been drawn.
+// `afterFrame`, once the frame in which they came due has been drawn; the
+// lines after them run from the next frame on, so a shot or state shows what
+// the lines before it did and nothing of the lines after it.
 //
 // Script coordinates are layout units (768 × 1024, origin bottom left); they
 // become design points of the game's window and then view pixels through the

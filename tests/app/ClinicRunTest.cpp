@@ -1,0 +1,234 @@
+// clinic run as a subprocess, headless and fast: a small script's state JSON
+// and screenshots, the real touch path from layout units to the game, the
+// refusal of bad scripts before anything runs, and the demo playing through.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "stage/render/Image.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeAll(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+class ClinicRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/clinic-run-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+    }
+    void TearDown() override {
+        if (!HasFailure()) {
+            std::error_code ec;
+            fs::remove_all(dir_, ec);
+        }
+    }
+
+    // Runs clinic in the test's directory; stdout and stderr are kept.
+    Outcome clinic(const std::string& args) {
+        const std::string out = dir_ + "/stdout.txt", err = dir_ + "/stderr.txt";
+        const std::string cmd = "cd '" + dir_ + "' && '" CLINIC_BINARY "' " + args + " >'" + out + "' 2>'" + err + "'";
+        int raw = std::system(cmd.c_str());
+        Outcome r;
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = readAll(out);
+        r.err = readAll(err);
+        return r;
+    }
+
+    json readJson(const std::string& name) {
+        std::ifstream in(dir_ + "/" + name);
+        json j = json::parse(in, nullptr, false);
+        EXPECT_FALSE(j.is_discarded()) << name << " is not JSON";
+        return j;
+    }
+
+    std::string dir_;
+};
+
+TEST_F(ClinicRun, ScriptWritesStateAndShotsThroughTheRealInputPath) {
+    writeAll(dir_ + "/small.script",
+             "# stays on the first screen: touches away from its play picture\n"
+             "wait 0.2\n"
+             "shot first\n"
+             "tap 384 512\n"
+             "drag 100 100 500 900 0.5\n"
+             "back\n"
+             "state before-host.json\n"
+             "host ScaleMyView 90\n"
+             "host isAdColonyAdAvailable\n"
+             "wait 0.6\n"
+             "shot squeezed\n");
+    Outcome r = clinic("--headless --fast --frame 300x600 --script small.script --shot-dir shots "
+                   "--state-out end.json --writable-dir data");
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    // Layout units become the same design points whatever the frame's shape:
+    // (384, 512) is the window's centre, (500, 900) is (208.3, 421.9).
+    EXPECT_NE(r.err.find("ccp(POSX*160,POSY*240)"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("ccp(POSX*208,POSY*422)"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("method getInstance"), std::string::npos) << "back key reaches the screen";
+
+    json before = readJson("before-host.json");
+    EXPECT_EQ(before["screen"], "SplashActivity");
+    EXPECT_FLOAT_EQ(before["ScalePixels"].get<float>(), 100.0f);
+    EXPECT_EQ(before["userDefaults"]["isAdColonyAdAvailable"], false);
+
+    json end = readJson("end.json");
+    EXPECT_EQ(end["screen"], "SplashActivity");
+    EXPECT_EQ(end["sound_flag"], 1);
+    EXPECT_EQ(end["Character_Selected"], 1);
+    ASSERT_TRUE(end["Injury_Complete"].is_array());
+    EXPECT_EQ(end["Injury_Complete"].size(), 10u);
+    EXPECT_EQ(end["Injury_Complete"][9], false);
+    EXPECT_EQ(end["Xray_Vocal"], 0);
+    EXPECT_TRUE(end["Stickers_Button_Panel_Menu"].is_null());
+    EXPECT_FLOAT_EQ(end["ScalePixels"].get<float>(), 91.0f);
+    EXPECT_FLOAT_EQ(end["userDefaults"]["Scale_Ratio"].get<float>(), 0.92f);
+    EXPECT_EQ(end["userDefaults"]["Ad_Gravity_Bottom"], false);
+    EXPECT_EQ(end["userDefaults"]["isAdColonyAdAvailable"], true);
+    // The store on disk holds what the game flushed.
+    EXPECT_TRUE(fs::exists(dir_ + "/data/UserDefault.store"));
+
+    stage::Image first, squeezed;
+    ASSERT_TRUE(first.initWithFile(dir_ + "/shots/first.png"));
+    ASSERT_TRUE(squeezed.initWithFile(dir_ + "/shots/squeezed.png"));
+    EXPECT_EQ(first.width(), 300);
+    EXPECT_EQ(first.height(), 600);
+    // A drawn frame, not a blank one: many colours in the picture.
+    std::set<uint32_t> colours;
+    for (int y = 0; y < first.height(); y += 7) {
+        for (int x = 0; x < first.width(); x += 7) {
+            const uint8_t* p = first.pixelAt(x, y);
+            colours.insert(p[0] << 16 | p[1] << 8 | p[2]);
+        }
+    }
+    EXPECT_GT(colours.size(), 20u);
+    // Squeezed to 92 % onto its bottom edge, the top row is now background.
+    const uint8_t* topBefore = first.pixelAt(150, 2);
+    const uint8_t* topAfter = squeezed.pixelAt(150, 2);
+    EXPECT_NE(std::vector<uint8_t>(topBefore, topBefore + 3), std::vector<uint8_t>(topAfter, topAfter + 3));
+}
+
+TEST_F(ClinicRun, HostOptionsSendTheirCallbacksAfterTheFirstFrame) {
+    Outcome r = clinic("--headless --fast --frame 64x96 --frames 3 --banner 90 --ad-ready --stats "
+                   "--state-out end.json --writable-dir data");
+    ASSERT_EQ(r.status, 0) << r.err;
+    json end = readJson("end.json");
+    EXPECT_FLOAT_EQ(end["ScalePixels"].get<float>(), 91.0f);
+    EXPECT_EQ(end["userDefaults"]["isAdColonyAdAvailable"], true);
+    EXPECT_NE(r.err.find("90 View Scale"), std::string::npos);
+    EXPECT_NE(r.out.find("stats: frames 3,"), std::string::npos) << r.out;
+    EXPECT_TRUE(std::regex_search(r.out, std::regex("stats: update +ms per frame: mean [0-9.]+, median [0-9.]+, "
+                                                    "p95 [0-9.]+, max [0-9.]+")))
+        << r.out;
+    EXPECT_NE(r.out.find("stats: draw   ms per frame"), std::string::npos);
+}
+
+struct BadScript {
+    const char* text;  // null: the script file does not exist
+    const char* expected;
+    const char* why;
+};
+
+TEST_F(ClinicRun, BadScriptsAreRefusedBeforeAnythingRuns) {
+    const BadScript cases[] = {
+        {"shot early\nwait 1\njump 1 2\n", "bad.script:3: unknown command \"jump\"", "unknown command"},
+        {"shot early\ntap 100\n", "bad.script:2: tap needs X Y, got 1 value", "missing number"},
+        {"shot early\n\ndown 1 left 2\n", "bad.script:3: X is not a number: \"left\"", "coordinate not a number"},
+        {"shot early\ndrag 1 2 3 4 soon\n", "bad.script:2: SECONDS is not a number: \"soon\"", "time not a number"},
+        {nullptr, "cannot read the script \"bad.script\"", "no such file"},
+    };
+    for (const BadScript& c : cases) {
+        fs::remove_all(dir_ + "/shots");
+        fs::remove_all(dir_ + "/data");
+        fs::remove(dir_ + "/end.json");
+        fs::remove(dir_ + "/bad.script");
+        if (c.text) writeAll(dir_ + "/bad.script", c.text);
+        Outcome r = clinic("--headless --fast --frame 64x96 --script bad.script --shot-dir shots "
+                       "--state-out end.json --writable-dir data");
+        EXPECT_EQ(r.status, 2) << c.why;
+        EXPECT_NE(r.err.find(c.expected), std::string::npos) << c.why << ":\n" << r.err;
+        EXPECT_NE(r.err.find("script refused; nothing was run"), std::string::npos) << c.why;
+        // Nothing started: no shot, no state, no writable directory.
+        EXPECT_FALSE(fs::exists(dir_ + "/shots")) << c.why;
+        EXPECT_FALSE(fs::exists(dir_ + "/end.json")) << c.why;
+        EXPECT_FALSE(fs::exists(dir_ + "/data")) << c.why;
+    }
+}
+
+TEST_F(ClinicRun, BadOptionsAreRefusedAndHelpListsTheOptions) {
+    const struct {
+        const char* args;
+        const char* expected;
+    } cases[] = {
+        {"--bogus", "unknown option --bogus"},
+        {"--frame 320by480", "--frame needs WIDTHxHEIGHT"},
+        {"--frame 0x480", "--frame needs WIDTHxHEIGHT"},
+        {"--seconds -2", "--seconds needs a number"},
+        {"--frames many", "--frames needs a whole number"},
+        {"--seed -1", "--seed needs a whole number"},
+        {"--headless --script", "--script needs a value"},
+        {"--headless extra", "unexpected argument \"extra\""},
+    };
+    for (const auto& c : cases) {
+        Outcome r = clinic(c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_NE(r.err.find(c.expected), std::string::npos) << c.args << ":\n" << r.err;
+    }
+    Outcome help = clinic("--help");
+    EXPECT_EQ(help.status, 0);
+    for (const char* option : {"--headless", "--script", "--shot-dir", "--state-out", "--seconds", "--frames",
+                               "--fast", "--writable-dir", "--seed", "--stats", "--frame", "--banner", "--ad-ready"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+}
+
+TEST_F(ClinicRun, DemoScriptPlaysThroughAndShootsEveryScreen) {
+    Outcome r = clinic("--headless --fast --frame 320x480 --script '" CLINIC_DEMO_SCRIPT
+                   "' --shot-dir shots --state-out end.json --writable-dir data");
+    ASSERT_EQ(r.status, 0) << r.err;
+    // Every shot line of the demo wrote its picture.
+    std::ifstream demo(CLINIC_DEMO_SCRIPT);
+    std::string line;
+    int shots = 0;
+    std::regex shotLine("^\\s*shot\\s+(\\S+)");
+    while (std::getline(demo, line)) {
+        std::smatch m;
+        if (!std::regex_search(line, m, shotLine)) continue;
+        std::string name = m[1];
+        if (name.size() < 4 || name.substr(name.size() - 4) != ".png") name += ".png";
+        EXPECT_TRUE(fs::exists(dir_ + "/shots/" + name)) << name;
+        ++shots;
+    }
+    EXPECT_GT(shots, 0);
+    EXPECT_FALSE(readJson("end.json")["screen"].get<std::string>().empty());
+}
+
+}  // namespace
