@@ -73,7 +73,7 @@ LOOK = {
             bottom=BLUE, pyjama=MINT, girl=True, style="bob", accent=RED),
     3: dict(skin=(1.0, 0.85, 0.72), hair=(0.93, 0.52, 0.18), iris=(0.25, 0.45, 0.80), top=BLUE,
             bottom=NAVY, pyjama=(0.98, 0.75, 0.45), girl=False, style="spiky", accent=GREEN),
-    4: dict(skin=(0.66, 0.45, 0.32), hair=(0.12, 0.08, 0.08), iris=(0.22, 0.14, 0.08), top=MINT,
+    4: dict(skin=(0.66, 0.45, 0.32), hair=(0.24, 0.15, 0.11), iris=(0.22, 0.14, 0.08), top=MINT,
             bottom=(0.90, 0.35, 0.55), pyjama=LILAC, girl=True, style="curls", accent=YELLOW),
 }
 
@@ -670,10 +670,12 @@ def paint_hair(ctx, g):
     else:  # curls: a fringe of curls over the forehead
         _hair_cap(ctx, g, 14, 16, brow_y + 12, 8, fy - 30)
         fill_stroke(ctx, col)
-        for k in range(7):
-            a = math.radians(160 - k * 23.3)
-            circle(ctx, fx + (g.face_rx + 6) * math.cos(a), fy + (g.face_ry + 8) * math.sin(a), 16)
-            fill_stroke(ctx, col, lighter(col, 0.25), 3)
+        for k in range(5):
+            a = math.radians(140 - k * 25)
+            ctx.arc(fx + (g.face_rx - 2) * math.cos(a), fy + (g.face_ry + 2) * math.sin(a), 12, 0.5, 5.0)
+            rgb(ctx, lighter(col, 0.3))
+            ctx.set_line_width(4)
+            ctx.stroke()
         bx, by = fx - g.face_rx * 0.45, fy + g.face_ry * 0.9
         star(ctx, bx, by, 16, 7)
         fill_stroke(ctx, g.look["accent"], OUTLINE, 3)
@@ -689,20 +691,25 @@ def paint_hair(ctx, g):
 
 
 def paint_back_hair(ctx, g):
-    """Long hair spread on the pillow round the head (patient 4's own)."""
+    """Long curly hair spread on the pillow round the head (patient 4's own)."""
     col = LOOK[4]["hair"]
     x, y = POS["backHair"][3]
     pts = []
-    for k in range(26):
-        a = math.radians(-40 + k * 260 / 25)
-        r = 1.0 + 0.06 * math.sin(k * 2.1)
-        pts.append((x + 150 * math.cos(a) * r, y + 20 + 165 * math.sin(a) * r))
+    for k in range(30):
+        a = math.radians(-25 + k * 230 / 29)
+        r = 1.0 + 0.05 * math.sin(k * 2.3)
+        pts.append((x + 150 * math.cos(a) * r, y + 10 + 160 * math.sin(a) * r))
+    pts += [(x + 135, y - 100), (x, y - 60), (x - 135, y - 100)]
     smooth(ctx, pts, tension=0.5)
     fill_stroke(ctx, col)
-    for k in range(9):
-        a = math.radians(-30 + k * 240 / 8)
-        circle(ctx, x + 148 * math.cos(a), y + 20 + 162 * math.sin(a), 21)
-        fill_stroke(ctx, col, lighter(col, 0.25), 3)
+    # curls drawn as soft rings inside the mass
+    for k in range(11):
+        a = math.radians(-20 + k * 220 / 10)
+        cx, cy = x + 128 * math.cos(a), y + 10 + 138 * math.sin(a)
+        ctx.arc(cx, cy, 14, 0.3, 5.2)
+        rgb(ctx, lighter(col, 0.3))
+        ctx.set_line_width(4)
+        ctx.stroke()
 
 
 def paint_whole(ctx, g, lid=5, lips=14, clothes="normal", wave=False):

@@ -23,14 +23,14 @@ def thermometer(ctx, cx, cy, s, angle=0.0, level=0.45, ghost=False):
     ctx.translate(cx, cy)
     ctx.rotate(angle)
     ctx.scale(s, s)
-    line = OUTLINE if not ghost else (1, 1, 1, 0.9)
+    line = OUTLINE if not ghost else (1.0, 0.5, 0.1, 0.95)
     lw = 4 if not ghost else 3
     if ghost:
         ctx.set_dash([8, 6])
     capsule(ctx, 0, -45, 0, 38, 11)
     fill_stroke(ctx, (0.92, 0.97, 1.0) if not ghost else None, line, lw)
     circle(ctx, 0, 42, 16)
-    fill_stroke(ctx, RED if not ghost else (1, 1, 1, 0.35), line, lw)
+    fill_stroke(ctx, RED if not ghost else (1.0, 0.6, 0.2, 0.35), line, lw)
     if not ghost:
         top = 38 - 80 * level
         capsule(ctx, 0, top, 0, 40, 4.5)
@@ -257,7 +257,7 @@ def hint(name, w, h):
     tool_icon(ctx, k, 60, 72, 0.72)
     poly(ctx, [(104, 64), (128, 64), (128, 54), (146, 72), (128, 90), (128, 80), (104, 80)])
     fill_stroke(ctx, ORANGE, OUTLINE, 2.5)
-    text(ctx, HINTS[k], 186, 72, 24, colour=BLUE, outline=None, width=76)
+    text(ctx, HINTS[k], 184, 72, 24, colour=BLUE, outline=None, width=68)
     return s
 
 
