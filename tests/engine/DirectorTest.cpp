@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "stage/action/MoveBy.h"
+#include "stage/core/Application.h"
 #include "stage/core/Director.h"
 #include "stage/core/FrameClock.h"
 #include "stage/platform/UserDefault.h"
@@ -179,4 +180,27 @@ TEST(Director, FrameClockTurnsRealTimeIntoWholeFrames) {
     EXPECT_EQ(clock.advance(0.01), 1);  // the remainder carried over
     EXPECT_EQ(clock.advance(2.0), 5);   // a stall runs at most five frames
     EXPECT_EQ(clock.advance(0.0), 0);
+}
+
+namespace {
+class App : public Application {
+public:
+    bool applicationDidFinishLaunching() override {
+        ++launches;
+        return ok;
+    }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+    bool ok = true;
+    int launches = 0;
+};
+}  // namespace
+
+TEST(Application, RunCallsTheLaunchHookOnce) {
+    App app;
+    EXPECT_EQ(Application::getInstance(), &app);
+    EXPECT_EQ(app.run(), 0);
+    EXPECT_EQ(app.launches, 1);
+    app.ok = false;
+    EXPECT_EQ(app.run(), 1);
 }
