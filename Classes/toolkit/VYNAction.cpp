@@ -1,0 +1,7 @@
+#include "VYNAction.h"
+
+stage::Action* VYNAction::create() {
+    stage::Action* action = new stage::Action();
+    action->autorelease();
+    return action;
+}

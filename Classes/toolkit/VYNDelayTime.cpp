@@ -1,0 +1,5 @@
+#include "VYNDelayTime.h"
+
+stage::DelayTime* VYNDelayTime::applyDelayTime(float duration) {
+    return stage::DelayTime::create(duration);
+}

@@ -1,0 +1,5 @@
+#include "VYNEaseInOut.h"
+
+stage::EaseInOut* VYNEaseInOut::applyEaseInOut(stage::ActionInterval* action, float rate) {
+    return stage::EaseInOut::create(action, rate);
+}

@@ -1,0 +1,5 @@
+#include "VYNFadeOut.h"
+
+stage::FadeOut* VYNFadeOut::applyFadeOut(float duration) {
+    return stage::FadeOut::create(duration);
+}

@@ -1,0 +1,5 @@
+#include "VYNHide.h"
+
+stage::Hide* VYNHide::create() {
+    return stage::Hide::create();
+}

@@ -1,0 +1,5 @@
+#include "VYNRepeat.h"
+
+stage::Repeat* VYNRepeat::applyRepeat(stage::FiniteTimeAction* action, unsigned int times) {
+    return stage::Repeat::create(action, times);
+}

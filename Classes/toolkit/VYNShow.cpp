@@ -1,0 +1,5 @@
+#include "VYNShow.h"
+
+stage::Show* VYNShow::create() {
+    return stage::Show::create();
+}
