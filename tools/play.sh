@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Plays the game. Installs what is missing on Debian 12 (as root; as another
+# user it prints the one apt-get line to run with sudo), builds the desktop
+# program, then:
+#   - with a display: opens the game in a window (extra arguments are passed
+#     to clinic, e.g. --frame 720x1280);
+#   - without one: plays the demo script headless and lists its screenshots.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash tools/setup.sh
+
+build=build/play
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLINIC_BENCHMARKS=OFF >/dev/null
+cmake --build "$build" --target clinic -j "$(nproc)"
+clinic="$build/app/clinic"
+
+# Host calls and warnings, not every debug line.
+export STAGE_LOG_LEVEL="${STAGE_LOG_LEVEL:-info}"
+
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  echo "play: opening the game in a window (close it to stop)"
+  exec "$clinic" "$@"
+fi
+
+shots="${CLINIC_SHOT_DIR:-$build/demo-shots}"
+data="$build/demo-data"
+rm -rf "$shots" "$data"
+echo "play: no display; playing demo/demo.script headless"
+"$clinic" --headless --fast --script demo/demo.script --shot-dir "$shots" \
+          --writable-dir "$data" --state-out "$shots/state.json" --stats "$@"
+echo "play: screenshots in $shots:"
+ls -1 "$shots"/*.png
