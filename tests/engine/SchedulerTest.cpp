@@ -135,8 +135,11 @@ TEST(Scheduler, PauseFreezesAndResumeContinues) {
     f.clock->scheduleUpdate();
     f.h.stepFrames(20);
     f.clock->pauseSchedulerAndActions();
+    // A callback scheduled while paused waits too.
+    f.clock->schedule(STAGE_SCHEDULE_SELECTOR(Clock::other));
     f.h.stepFrames(100);
     EXPECT_TRUE(f.clock->frames.empty());
+    EXPECT_EQ(f.clock->otherCalls, 0);
     EXPECT_EQ(f.clock->updates, 20);
     f.clock->resumeSchedulerAndActions();
     f.h.stepFrames(10);

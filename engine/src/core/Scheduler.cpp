@@ -19,25 +19,11 @@ Scheduler::TargetTimers* Scheduler::findTarget(const Ref* target) const {
     return it == targetIndex_.end() ? nullptr : it->second;
 }
 
-bool Scheduler::hasAnything(const Ref* target) const {
-    if (TargetTimers* t = findTarget(target)) {
-        for (const auto& timer : t->timers) {
-            if (timer->alive) return true;
-        }
-    }
-    return updateIndex_.count(target) != 0;
-}
-
 void Scheduler::scheduleSelector(ScheduleSelector selector, Ref* target, float interval, unsigned repeat, float delay,
                                  bool paused) {
     if (!selector || !target) return;
-    if (!hasAnything(target)) {
-        if (paused) {
-            paused_.insert(target);
-        } else {
-            paused_.erase(target);
-        }
-    }
+    // A target paused on purpose stays paused whatever this request says.
+    if (paused) paused_.insert(target);
     TargetTimers* entry = findTarget(target);
     if (!entry) {
         targets_.emplace_back(new TargetTimers{target, true, {}});
@@ -82,13 +68,8 @@ bool Scheduler::isScheduled(ScheduleSelector selector, const Ref* target) const 
 void Scheduler::scheduleUpdate(Ref* target, int priority, bool paused, std::function<void(float)> callback) {
     if (!target || !callback) return;
     if (updateIndex_.count(target)) return;  // one update per target
-    if (!hasAnything(target)) {
-        if (paused) {
-            paused_.insert(target);
-        } else {
-            paused_.erase(target);
-        }
-    }
+    // A target paused on purpose stays paused whatever this request says.
+    if (paused) paused_.insert(target);
     auto entry = std::make_shared<UpdateEntry>();
     entry->target = target;
     entry->priority = priority;

@@ -93,7 +93,6 @@ private:
     };
 
     TargetTimers* findTarget(const Ref* target) const;
-    bool hasAnything(const Ref* target) const;
     void fire(TargetTimers& entry, Timer& timer, float dt);
     void compact();
 
