@@ -176,6 +176,24 @@ def mockups(resources, out_dir):
         _put(ctx, resources, "Blood-Pressure-Machine-Use-3.png", 440 - 200 - 42, 468 - 250 + 112)
     scenes["diagnosis"] = diagnosis
 
+    def diagnosis_tools(ctx):
+        room(ctx, True)
+        ctx.set_source_surface(_patient_parts(3, resources), 0, 0)
+        ctx.paint()
+        _put(ctx, resources, "Penal_Phase1.png", 624, 511)
+        _put(ctx, resources, "Ecg-Machin-Use-2.png", 188, 470)
+        _put(ctx, resources, "Ecg-Machin-Use-1.png", 188, 470)
+        _put(ctx, resources, "Ecg-Machin_3.png", 158, 472)
+        _put(ctx, resources, "Ecg-Machin-Use.png", 371, 385, anchor=(0.94, 0.48))
+        _put(ctx, resources, "Blood-Pressure-Machine-Use-2.png", 436, 454, anchor=(0.7, 0.4))
+        _put(ctx, resources, "Blood-Pressure-Machine-Use-3.png", 436 - 42, 454 + 112, rot=30)
+        _put(ctx, resources, "Medicine_Spoon.png", 445, 603)
+        _put(ctx, resources, "Medicine_Syrup.png", 384, 603)
+        _put(ctx, resources, "Touch_3.png", 425, 489, U)
+        for k, pos in enumerate(patients.DUST, 1):
+            _put(ctx, resources, f"Dust_{k}.png", *pos)
+    scenes["diagnosis_tools"] = diagnosis_tools
+
     def opening(ctx):
         room(ctx, True)
         ctx.set_source_surface(_patient_parts(2, resources), 0, 0)
