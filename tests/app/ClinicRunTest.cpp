@@ -9,7 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
+#include <cstdio>
+#include <cstring>
 #include <set>
 #include <sstream>
 
@@ -146,10 +147,17 @@ TEST_F(ClinicRun, HostOptionsSendTheirCallbacksAfterTheFirstFrame) {
     EXPECT_EQ(end["userDefaults"]["isAdColonyAdAvailable"], true);
     EXPECT_NE(r.err.find("90 View Scale"), std::string::npos);
     EXPECT_NE(r.out.find("stats: frames 3,"), std::string::npos) << r.out;
-    EXPECT_TRUE(std::regex_search(r.out, std::regex("stats: update +ms per frame: mean [0-9.]+, median [0-9.]+, "
-                                                    "p95 [0-9.]+, max [0-9.]+")))
-        << r.out;
-    EXPECT_NE(r.out.find("stats: draw   ms per frame"), std::string::npos);
+    for (const char* row : {"stats: update ms per frame: mean ", "stats: draw   ms per frame: mean "}) {
+        size_t at = r.out.find(row);
+        ASSERT_NE(at, std::string::npos) << r.out;
+        double mean = -1, median = -1, p95 = -1, max = -1;
+        ASSERT_EQ(std::sscanf(r.out.c_str() + at + std::strlen(row), "%lf, median %lf, p95 %lf, max %lf", &mean,
+                              &median, &p95, &max),
+                  4)
+            << r.out;
+        EXPECT_LE(median, max);
+        EXPECT_LE(p95, max);
+    }
 }
 
 struct BadScript {
@@ -218,11 +226,10 @@ TEST_F(ClinicRun, DemoScriptPlaysThroughAndShootsEveryScreen) {
     std::ifstream demo(CLINIC_DEMO_SCRIPT);
     std::string line;
     int shots = 0;
-    std::regex shotLine("^\\s*shot\\s+(\\S+)");
     while (std::getline(demo, line)) {
-        std::smatch m;
-        if (!std::regex_search(line, m, shotLine)) continue;
-        std::string name = m[1];
+        std::istringstream words(line);
+        std::string word, name;
+        if (!(words >> word >> name) || word != "shot") continue;
         if (name.size() < 4 || name.substr(name.size() - 4) != ".png") name += ".png";
         EXPECT_TRUE(fs::exists(dir_ + "/shots/" + name)) << name;
         ++shots;
