@@ -125,7 +125,7 @@ class Geo:
         rx0, ry0 = self.p["handR"]
         hr_left = rx0 - 0.01 * w
         hr_bottom = ry0 - 0.98 * h
-        self.arm_r = [(rx0 + 12, ry0 - 8), (rx0 + 12 + (w - 40) * 0.55, ry0 - 8 - (h - 40) * 0.5),
+        self.arm_r = [(rx0 + 20, ry0 - 17), (rx0 + 16 + (w - 40) * 0.55, ry0 - 12 - (h - 40) * 0.5),
                       (hr_left + w - 30, hr_bottom + 26)]
 
 
@@ -367,14 +367,14 @@ def paint_lid(ctx, g, side, frame):
     outer = 1 if side == "R" else -1
     # ring of skin outside the eye, fading out
     lx, ly = g.p["lid" + side]
-    ring = cairo.RadialGradient(0, 0, 1.0, 0, 0, 1.45)
+    ring = cairo.RadialGradient(0, 0, 1.0, 0, 0, 1.4)
     ring.add_color_stop_rgba(0, *skin, 1)
     ring.add_color_stop_rgba(1, *skin, 0)
     ctx.save()
     ctx.translate(cx, cy)
     ctx.scale(rx, ry)
     ctx.new_sub_path()
-    ctx.arc(0, 0, 1.45, 0, 2 * math.pi)
+    ctx.arc(0, 0, 1.4, 0, 2 * math.pi)
     ctx.new_sub_path()
     ctx.arc_negative(0, 0, 1.0, 2 * math.pi, 0)
     ctx.set_source(ring)
@@ -492,7 +492,7 @@ def paint_nose(ctx, g):
 
 
 # brow frames: (lift of the whole brow, lift of the inner end, arch)
-BROW_FRAMES = {1: (12, 4, 10), 2: (5, 0, 6), 3: (-4, -12, 2), 4: (0, 0, 0), 5: (0, 4, 8), 6: (6, 10, 4)}
+BROW_FRAMES = {1: (10, 4, 9), 2: (5, 0, 6), 3: (-4, -12, 2), 4: (0, 0, 0), 5: (0, 4, 8), 6: (6, 10, 4)}
 
 
 def paint_brow(ctx, g, side, frame):
@@ -790,6 +790,28 @@ def part_box(name_key, pos, w, h, anchor=(0.5, 0.5)):
     return left, bottom
 
 
+CUT_WARNINGS = []
+
+
+def check_cut(name, w, h, left, bottom, painter, eyeball=False):
+    """Warns when a part's drawing reaches outside its picture (it would be cut off)."""
+    if eyeball:
+        return
+    import numpy
+    big = cairo.ImageSurface(cairo.FORMAT_ARGB32, 768 + 400, 1024 + 400)
+    ctx = cairo.Context(big)
+    ctx.translate(200, 200 + 1024)
+    ctx.scale(1, -1)
+    painter(ctx)
+    big.flush()
+    a = numpy.frombuffer(big.get_data(), numpy.uint8).reshape(big.get_height(), big.get_stride() // 4, 4)[:, :, 3]
+    total = int((a > 16).sum())
+    x0, y0 = int(left) + 200, int(1024 - bottom - h) + 200
+    inside = int((a[max(y0, 0):y0 + h, max(x0, 0):x0 + w] > 16).sum())
+    if total - inside > 20:
+        CUT_WARNINGS.append(f"{name}: {total - inside} pixels drawn outside its {w}x{h} box")
+
+
 def piece(w, h, left, bottom, painter, eyeball=False):
     """A w x h picture showing layout space from (left, bottom) up, drawn by painter(ctx)."""
     s = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
@@ -823,6 +845,9 @@ def draw_patient(c, sizes):
     out = {}
     for name, (w, h) in sizes.items():
         out[name] = draw_part(g, name, w, h)
+    for warning in CUT_WARNINGS:
+        print("warning:", warning)
+    CUT_WARNINGS.clear()
     return out
 
 
@@ -833,6 +858,7 @@ def draw_part(g, name, w, h):
 
     def at(key, painter, anchor=(0.5, 0.5), eyeball=False):
         left, bottom = part_box(key, p[key], w, h, anchor)
+        check_cut(name, w, h, left, bottom, painter, eyeball)
         return piece(w, h, left, bottom, painter, eyeball)
 
     if name == "char4_hair_2.png":
