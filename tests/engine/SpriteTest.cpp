@@ -136,3 +136,13 @@ TEST(Layer, RegistersForTouchesOnlyWhileRunningAndEnabled) {
     h.runScene(Scene::create());
     EXPECT_EQ(d->delegateCount(), 0u);
 }
+
+TEST(Harness, StepUntilStopsWhenTheConditionHolds) {
+    Harness h;
+    h.runScene(Scene::create());
+    unsigned long start = Director::getInstance()->getTotalFrames();
+    EXPECT_TRUE(h.stepUntil([&] { return Director::getInstance()->getTotalFrames() - start >= 10; }, 1.0));
+    EXPECT_EQ(Director::getInstance()->getTotalFrames() - start, 10u);
+    EXPECT_FALSE(h.stepUntil([] { return false; }, 0.5));
+    EXPECT_EQ(Director::getInstance()->getTotalFrames() - start, 40u);
+}

@@ -77,6 +77,15 @@ int Harness::framesFor(double seconds) {
 
 void Harness::stepSeconds(double seconds) { stepFrames(framesFor(seconds)); }
 
+bool Harness::stepUntil(const std::function<bool()>& done, double maxSeconds) {
+    int limit = framesFor(maxSeconds);
+    for (int i = 0; i < limit; ++i) {
+        if (done()) return true;
+        stepFrames(1);
+    }
+    return done();
+}
+
 Point Harness::layout(float x, float y) {
     Size win = Director::getInstance()->getWinSize();
     return Point(x * win.width / 768.f, y * win.height * 0.0009765625f);

@@ -9,6 +9,7 @@
 // handed to the GL view, and dispatched by the director in the next frame.
 // Each touch helper steps one frame so the event is delivered.
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +43,9 @@ public:
     // The number of whole frames covering `seconds` (at least the exact count).
     void stepSeconds(double seconds);
     static int framesFor(double seconds);
+    // Steps frames until `done` returns true (checked before each frame) or
+    // `maxSeconds` have passed; returns whether it became true.
+    bool stepUntil(const std::function<bool()>& done, double maxSeconds);
 
     // Layout units (768 × 1024 space) to design points.
     static Point layout(float x, float y);
@@ -58,6 +62,9 @@ public:
     // Down and up (two frames).
     void tap(const Point& p, int id = 0);
     void tapLayout(float x, float y) { tap(layout(x, y)); }
+    void touchDownLayout(float x, float y, int id = 0) { touchDown(layout(x, y), id); }
+    void touchMoveLayout(float x, float y, int id = 0) { touchMove(layout(x, y), id); }
+    void touchUpLayout(float x, float y, int id = 0) { touchUp(layout(x, y), id); }
     // Down at `from`, `steps` moves ending at `to`, up at `to`.
     void drag(const Point& from, const Point& to, int steps = 4, int id = 0);
     // The back key (one frame).
