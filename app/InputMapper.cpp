@@ -74,10 +74,10 @@ bool InputMapper::handle(const SDL_Event& e) {
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST: goBackground(); break;
                 case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
                     minimised_ = false;
                     goForeground();
                     break;
-                case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_EXPOSED:
                     minimised_ = false;
                     break;
