@@ -127,7 +127,9 @@ TEST(AssetManifest, IsWellFormedAndMatchesTheFolder) {
         auto kind = extensionsOf.find(e.kind);
         ASSERT_NE(kind, extensionsOf.end()) << e.name << ": unknown kind '" << e.kind << "'";
         EXPECT_TRUE(kind->second.count(extension(e.name))) << e.name << " is not a " << e.kind << " file";
-        if (e.kind == "picture") EXPECT_TRUE(e.width > 0 && e.height > 0) << e.name << ": no size";
+        if (e.kind == "picture") {
+            EXPECT_TRUE(e.width > 0 && e.height > 0) << e.name << ": no size";
+        }
         EXPECT_TRUE(fs::is_regular_file(path(e.name))) << "missing from Resources/: " << e.name;
     }
     // Nothing in the folder that the manifest does not know (a stale or
@@ -241,6 +243,59 @@ TEST(AssetPictures, EyelidFramesAndTheXrayWindowHaveTheirShape) {
     EXPECT_EQ(alphaAt(mask, wx, wy), 255) << "the mask must be solid in the window";
     EXPECT_EQ(alphaAt(mask, 0.02, 0.02), 0) << "the mask must be clear outside the window";
     EXPECT_EQ(alphaAt(front, wx, wy), 0) << "the machine must be see-through in its window";
+}
+
+// Buttons laid out in rows or grids must not overlap their neighbours: each
+// picture's size (in layout units at the scale it is shown at) stays within
+// the distance between neighbouring slot centres.
+TEST(AssetPictures, ButtonsFitTheirSlots) {
+    struct Slot {
+        const char* pattern;
+        double scaleX, scaleY;  // layout units per pixel as shown (1: stretched)
+        double maxW, maxH;      // distance between neighbouring slots
+        const char* where;
+    };
+    const Slot slots[] = {
+        {R"(Penal_Button_[1-5]\.png|Penal_Blank_Button\.png)", 1, 1, 170, 120, "diagnosis panel, 120 apart"},
+        {R"(Penal_Button_[6-9]\.png)", 1, 1, 150, 170, "fracture panel, 150 apart"},
+        {R"(pad_belt_\d+\.png)", 1, 1, 120, 190, "band-aid grid, 120 by 190"},
+        {R"(Girl_Dress_\d\.png|Boy_Dress_\d\.png)", 1, 1, 220, 210, "dress pad, about 210 apart"},
+        {R"(Mainpanel_\d\.png)", 1, 1, 150, 118, "drawing board side menu"},
+        {R"(level_character-\d_\d\.png)", 1, 1, 400, 209, "portraits hanging 209 apart"},
+    };
+    for (const auto& slot : slots) {
+        std::regex rx(slot.pattern);
+        int matched = 0;
+        for (const auto& e : ofKind({"picture"})) {
+            if (!std::regex_match(e.name, rx)) continue;
+            ++matched;
+            EXPECT_LE(e.width * slot.scaleX, slot.maxW) << e.name << ": " << slot.where;
+            EXPECT_LE(e.height * slot.scaleY, slot.maxH) << e.name << ": " << slot.where;
+        }
+        EXPECT_GT(matched, 0) << slot.pattern;
+    }
+}
+
+// The big injury board is shown at scale W/768 centred on the window; each
+// tick lands at a fixed window point and must fall on a box of the board.
+TEST(AssetPictures, InjuryBoardHasABoxUnderEveryTick) {
+    const double ticks[10][2] = {{137, 294}, {138, 268}, {141, 239}, {143, 215}, {145, 186},
+                                 {183, 294}, {185, 268}, {188, 239}, {188, 215}, {188, 186}};
+    stage::Image board = load("board_blank.png");
+    ASSERT_TRUE(board.isValid());
+    const double k = 768.0 / 320.0;  // board pixels per window point
+    for (int i = 0; i < 10; ++i) {
+        double px = board.width() / 2.0 + (ticks[i][0] - 160) * k;
+        double py = board.height() / 2.0 - (ticks[i][1] - 240) * k;
+        ASSERT_TRUE(px >= 0 && px < board.width() && py >= 0 && py < board.height()) << "tick " << i << " off the board";
+        // the box is drawn with an outline about 27 pixels from its centre
+        bool edge = false;
+        for (int d = 20; d <= 34 && !edge; ++d) {
+            const uint8_t* p = board.pixelAt(int(px) + d, int(py));
+            edge = p[0] < 120 && p[1] < 120 && p[2] < 120;
+        }
+        EXPECT_TRUE(edge) << "no box outline beside tick " << i;
+    }
 }
 
 // ---------------------------------------------------------------------------
