@@ -23,8 +23,8 @@ struct ShakeStep {
     float dx, dy;
 };
 const ShakeStep kShake[] = {
-    {3, 3}, {0, -4}, {-5, 0}, {3, 1}, {3, 3}, {0, -5}, {-5, 0}, {3, 3},
-    {0, -4}, {-5, 0}, {3, 3}, {3, 3}, {0, -4}, {-5, 0}, {3, 3},
+    {3, 3},  {0, -4}, {-5, 0}, {3, 1}, {3, 3},  {0, -5}, {-5, 0}, {3, 3},
+    {0, -4}, {-5, 0}, {3, 3},  {3, 3}, {0, -4}, {-5, 0}, {3, 3},
 };
 const float kShakeStepSeconds = 0.03f;
 
@@ -34,7 +34,9 @@ stage::FiniteTimeAction* afterDelay(float delay, stage::FiniteTimeAction* action
 
 }  // namespace
 
-void VYNActionEffects::VYNEntryAction(stage::Node* node, ActionEffects effect) { VYNEntryAction(node, 0.0f, 0.0f, effect); }
+void VYNActionEffects::VYNEntryAction(stage::Node* node, ActionEffects effect) {
+    VYNEntryAction(node, 0.0f, 0.0f, effect);
+}
 
 void VYNActionEffects::VYNEntryAction(stage::Node* node, float duration, ActionEffects effect) {
     VYNEntryAction(node, duration, 0.0f, effect);
@@ -64,8 +66,9 @@ void VYNActionEffects::VYNEntryAction(stage::Node* node, float duration, float d
             static const stage::Point kFrom[] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
             node->setPosition(x + kFrom[effect].x * W, y + kFrom[effect].y * H);
             stage::ActionInterval* home = stage::MoveTo::create(D, start);
-            stage::ActionInterval* eased = effect == 3 ? static_cast<stage::ActionInterval*>(stage::EaseBounceOut::create(home))
-                                                       : stage::EaseBackOut::create(home);
+            stage::ActionInterval* eased = effect == 3
+                                               ? static_cast<stage::ActionInterval*>(stage::EaseBounceOut::create(home))
+                                               : stage::EaseBackOut::create(home);
             action = afterDelay(T, eased);
             break;
         }
@@ -75,7 +78,8 @@ void VYNActionEffects::VYNEntryAction(stage::Node* node, float duration, float d
         case 7: {
             static const stage::Point kTo[] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
             const stage::Point& to = kTo[effect - 4];
-            action = afterDelay(T, stage::EaseBackIn::create(stage::MoveTo::create(D, stage::Point(x + to.x * W, y + to.y * H))));
+            action = afterDelay(
+                T, stage::EaseBackIn::create(stage::MoveTo::create(D, stage::Point(x + to.x * W, y + to.y * H))));
             break;
         }
         case 8:
@@ -94,8 +98,9 @@ void VYNActionEffects::VYNEntryAction(stage::Node* node, float duration, float d
             break;
         }
         case 10:
-            action = stage::Sequence::create(stage::ScaleTo::create(D, 0.9f * L, L), stage::ScaleTo::create(D, L, 0.9f * L),
-                                             stage::ScaleTo::create(D, L, L), nullptr);
+            action =
+                stage::Sequence::create(stage::ScaleTo::create(D, 0.9f * L, L), stage::ScaleTo::create(D, L, 0.9f * L),
+                                        stage::ScaleTo::create(D, L, L), nullptr);
             break;
     }
     if (action) node->runAction(action);

@@ -13,8 +13,8 @@
 class VYNButtonImage : public VYNNodeOperations<stage::MenuItemImage> {
 public:
     // Calls `selector` on `target` with the item when the item is activated.
-    static VYNButtonImage* imageAdd(const std::string& normalFile, const std::string& selectedFile,
-                                    stage::Ref* target, stage::MenuSelector selector);
+    static VYNButtonImage* imageAdd(const std::string& normalFile, const std::string& selectedFile, stage::Ref* target,
+                                    stage::MenuSelector selector);
     // Without a callback.
     static VYNButtonImage* imageAdd(const std::string& normalFile, const std::string& selectedFile);
     // With a disabled picture, without a callback.
@@ -22,14 +22,13 @@ public:
                                     const std::string& disabledFile);
     // With a disabled picture and a callback.
     static VYNButtonImage* imageAdd(const std::string& normalFile, const std::string& selectedFile,
-                                    const std::string& disabledFile, stage::Ref* target,
-                                    stage::MenuSelector selector);
+                                    const std::string& disabledFile, stage::Ref* target, stage::MenuSelector selector);
 
     // The same taking a method of the target's own class, e.g.
     // imageAdd("a.png", "b.png", this, &Phase1::Menu_Touch).
     template <typename C>
-    static VYNButtonImage* imageAdd(const std::string& normalFile, const std::string& selectedFile,
-                                    stage::Ref* target, void (C::*method)(stage::Ref*)) {
+    static VYNButtonImage* imageAdd(const std::string& normalFile, const std::string& selectedFile, stage::Ref* target,
+                                    void (C::*method)(stage::Ref*)) {
         return imageAdd(normalFile, selectedFile, target, static_cast<stage::MenuSelector>(method));
     }
     template <typename C>

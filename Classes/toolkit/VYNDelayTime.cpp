@@ -1,5 +1,3 @@
 #include "VYNDelayTime.h"
 
-stage::DelayTime* VYNDelayTime::applyDelayTime(float duration) {
-    return stage::DelayTime::create(duration);
-}
+stage::DelayTime* VYNDelayTime::applyDelayTime(float duration) { return stage::DelayTime::create(duration); }

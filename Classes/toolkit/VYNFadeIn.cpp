@@ -1,5 +1,3 @@
 #include "VYNFadeIn.h"
 
-stage::FadeIn* VYNFadeIn::applyFadeIn(float duration) {
-    return stage::FadeIn::create(duration);
-}
+stage::FadeIn* VYNFadeIn::applyFadeIn(float duration) { return stage::FadeIn::create(duration); }

@@ -1,5 +1,3 @@
 #include "VYNFadeOut.h"
 
-stage::FadeOut* VYNFadeOut::applyFadeOut(float duration) {
-    return stage::FadeOut::create(duration);
-}
+stage::FadeOut* VYNFadeOut::applyFadeOut(float duration) { return stage::FadeOut::create(duration); }

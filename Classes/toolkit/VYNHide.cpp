@@ -1,5 +1,3 @@
 #include "VYNHide.h"
 
-stage::Hide* VYNHide::create() {
-    return stage::Hide::create();
-}
+stage::Hide* VYNHide::create() { return stage::Hide::create(); }

@@ -12,7 +12,9 @@ stage::Sequence* VYNSequence::applyWithTwoActions(stage::FiniteTimeAction* one, 
     return stage::Sequence::createWithTwoActions(one, two);
 }
 
-stage::Sequence* VYNSequence::applyWithArray(stage::Array* actions) { return stage::Sequence::createWithArray(actions); }
+stage::Sequence* VYNSequence::applyWithArray(stage::Array* actions) {
+    return stage::Sequence::createWithArray(actions);
+}
 
 stage::Sequence* VYNSequence::applyWithVariableList(stage::FiniteTimeAction* first, va_list args) {
     return stage::Sequence::createWithVariableList(first, args);

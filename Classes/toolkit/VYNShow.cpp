@@ -1,5 +1,3 @@
 #include "VYNShow.h"
 
-stage::Show* VYNShow::create() {
-    return stage::Show::create();
-}
+stage::Show* VYNShow::create() { return stage::Show::create(); }

@@ -1,0 +1,5 @@
+#include "VYNSplitRows.h"
+
+stage::SplitRows* VYNSplitRows::applySplitRows(float duration, int rows) {
+    return stage::SplitRows::create(duration, rows);
+}
