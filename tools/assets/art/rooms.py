@@ -122,15 +122,18 @@ def road(name, w, h):
     ctx.rectangle(0, 0, w, h)
     ctx.set_source(vgrad(ctx, 0, h, (0.60, 0.85, 1.0), (0.85, 0.95, 1.0)))
     ctx.fill()
+    # trees and lane marks repeat with a period that divides the width, and
+    # wrap round, so tiles laid end to end join without a seam
     for k in range(5):
-        ellipse(ctx, 60 + k * 130, 52, 70, 40)
+        for wrap in (-w, 0, w):
+            ellipse(ctx, 62 + k * 124 + wrap, 52, 70, 40)
         rgb(ctx, (0.55, 0.82, 0.45))
         ctx.fill()
     ctx.rectangle(0, 70, w, 40)
     rgb(ctx, (0.40, 0.42, 0.48))
     ctx.fill()
-    for x in range(10, w, 60):
-        ctx.rectangle(x, 88, 30, 5)
+    for x in range(0, w, 62):
+        ctx.rectangle(x + 16, 88, 30, 5)
     rgb(ctx, WHITE)
     ctx.fill()
     for x, c in ((120, RED), (420, YELLOW)):
