@@ -171,9 +171,9 @@ def xray_front(name, w, h):
         circle(ctx, wx + (r + 10) * math.cos(a), wy + (r + 10) * math.sin(a), 3)
         rgb(ctx, GREY)
         ctx.fill()
-    rrect(ctx, wx - 34, wy - r - 40, 68, 26, 8)
+    rrect(ctx, wx - 36, wy + r + 22, 72, 26, 8)
     fill_stroke(ctx, RED)
-    text(ctx, "X-RAY", wx, wy - r - 27, 16)
+    text(ctx, "X-RAY", wx, wy + r + 35, 16)
     return s
 
 
