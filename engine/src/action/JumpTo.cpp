@@ -19,4 +19,9 @@ void JumpTo::startWithTarget(Node* target) {
     delta_ = end_ - start_;
 }
 
+void JumpTo::update(float t) {
+    JumpBy::update(t);
+    if (t >= 1.f && target_) target_->setPosition(end_);
+}
+
 }  // namespace stage

@@ -1,5 +1,6 @@
 #include "stage/action/MoveTo.h"
 
+#include "stage/base/Interpolation.h"
 #include "stage/scene/Node.h"
 
 namespace stage {
@@ -18,7 +19,7 @@ void MoveTo::startWithTarget(Node* target) {
 }
 
 void MoveTo::update(float t) {
-    if (target_) target_->setPosition(start_ + (end_ - start_) * t);
+    if (target_) target_->setPosition(lerp(start_, end_, t));
 }
 
 }  // namespace stage

@@ -1,5 +1,6 @@
 #include "stage/action/ProgressFromTo.h"
 
+#include "stage/base/Interpolation.h"
 #include "stage/scene/ProgressTimer.h"
 
 namespace stage {
@@ -16,7 +17,7 @@ ProgressFromTo* ProgressFromTo::create(float duration, float fromPercentage, flo
 void ProgressFromTo::startWithTarget(Node* target) { ActionInterval::startWithTarget(target); }
 
 void ProgressFromTo::update(float t) {
-    if (auto* timer = dynamic_cast<ProgressTimer*>(target_)) timer->setPercentage(from_ + (to_ - from_) * t);
+    if (auto* timer = dynamic_cast<ProgressTimer*>(target_)) timer->setPercentage(lerp(from_, to_, t));
 }
 
 }  // namespace stage

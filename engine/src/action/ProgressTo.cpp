@@ -1,5 +1,6 @@
 #include "stage/action/ProgressTo.h"
 
+#include "stage/base/Interpolation.h"
 #include "stage/scene/ProgressTimer.h"
 
 namespace stage {
@@ -19,7 +20,7 @@ void ProgressTo::startWithTarget(Node* target) {
 }
 
 void ProgressTo::update(float t) {
-    if (auto* timer = dynamic_cast<ProgressTimer*>(target_)) timer->setPercentage(from_ + (to_ - from_) * t);
+    if (auto* timer = dynamic_cast<ProgressTimer*>(target_)) timer->setPercentage(lerp(from_, to_, t));
 }
 
 }  // namespace stage

@@ -1,5 +1,6 @@
 #include "stage/action/ScaleTo.h"
 
+#include "stage/base/Interpolation.h"
 #include "stage/scene/Node.h"
 
 namespace stage {
@@ -28,8 +29,8 @@ void ScaleTo::startWithTarget(Node* target) {
 
 void ScaleTo::update(float t) {
     if (!target_) return;
-    target_->setScaleX(startX_ + (endX_ - startX_) * t);
-    target_->setScaleY(startY_ + (endY_ - startY_) * t);
+    target_->setScaleX(lerp(startX_, endX_, t));
+    target_->setScaleY(lerp(startY_, endY_, t));
 }
 
 }  // namespace stage

@@ -8,6 +8,8 @@ class JumpTo : public JumpBy {
 public:
     static JumpTo* create(float duration, const Point& position, float height, int jumps);
     void startWithTarget(Node* target) override;
+    // Lands exactly on the requested position at the end.
+    void update(float t) override;
 
 private:
     Point end_;
