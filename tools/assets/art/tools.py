@@ -273,7 +273,11 @@ def side_panel(name, w, h):
 
 @picture(r"Touch_3\.png")
 def touch_hand(name, w, h):
+    # a hand pointing down; it is placed just above the spot to touch, so the
+    # fingertip (and the ring round it) is at the bottom of the picture
     s, ctx = surface(w, h)
+    ctx.translate(w, h)
+    ctx.rotate(math.pi)
     circle(ctx, w / 2, 16, 12)
     fill_stroke(ctx, (1, 1, 1, 0.5), (1, 1, 1, 0.9), 3)
     pointing_hand(ctx, w / 2, 66, 0.95)
@@ -282,8 +286,11 @@ def touch_hand(name, w, h):
 
 @picture(r"indication\.png")
 def indication(name, w, h):
+    # the guide hand points up (the game turns it); its fingertip is at the
+    # top edge, 85 units from its centre, so that turned downwards above the
+    # lamp's cord it reaches the cord's top
     s, ctx = surface(w, h)
-    pointing_hand(ctx, w / 2, 62, 1.0, colour=(1.0, 0.92, 0.55))
+    pointing_hand(ctx, w / 2, 57, 1.0, colour=(1.0, 0.92, 0.55))
     return s
 
 
