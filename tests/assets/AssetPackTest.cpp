@@ -245,6 +245,50 @@ TEST(AssetPictures, EyelidFramesAndTheXrayWindowHaveTheirShape) {
     EXPECT_EQ(alphaAt(front, wx, wy), 0) << "the machine must be see-through in its window";
 }
 
+// The patients' parts, put where the rig puts them, form one child: the face
+// lies under the eyes, nose and mouth; the front hair leaves them clear; the
+// lips picture leaves the nose clear; the body lies under the clothes.
+TEST(AssetPictures, PatientPartsMeetAtTheRigPositions) {
+    struct Pt {
+        double x, y;
+    };
+    struct Rig {
+        Pt face, lips, whiteL, whiteR, nose, hair, body, clothTop, clothBottom;
+    };
+    // rig positions of patients 1 to 4 (layout units)
+    const Rig rigs[4] = {
+        {{351, 731}, {352, 625}, {294, 686}, {412, 686}, {352, 655}, {353, 748}, {353, 387}, {354, 495}, {356, 346}},
+        {{351, 731}, {352, 625}, {294, 686}, {412, 686}, {352, 655}, {350, 748}, {353, 387}, {354, 495}, {356, 346}},
+        {{347, 715}, {350, 609}, {293, 685}, {403, 685}, {349, 643}, {349, 786}, {354, 361}, {352, 480}, {354, 328}},
+        {{348, 722}, {352, 624}, {300, 692}, {400, 689}, {348, 650}, {351, 727}, {356, 378}, {354, 495}, {357, 347}},
+    };
+    // alpha of picture `name`, placed centred at `at`, at layout point `p`
+    auto alphaOf = [](const std::string& name, Pt at, Pt p) {
+        stage::Image img = load(name);
+        if (!img.isValid()) return -1;
+        int x = int(p.x - at.x + img.width() / 2.0);
+        int y = int(img.height() / 2.0 - (p.y - at.y));
+        if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return 0;
+        return int(img.pixelAt(x, y)[3]);
+    };
+    for (int c = 1; c <= 4; ++c) {
+        const Rig& r = rigs[c - 1];
+        const std::string pre = "char" + std::to_string(c) + "_";
+        for (auto [what, p] : {std::pair{"lips", r.lips}, {"nose", r.nose}, {"left eye", r.whiteL}, {"right eye", r.whiteR}}) {
+            EXPECT_EQ(alphaOf(pre + "face.png", r.face, p), 255) << "patient " << c << ": no face under the " << what;
+            EXPECT_EQ(alphaOf(pre + "hair.png", r.hair, p), 0) << "patient " << c << ": front hair covers the " << what;
+        }
+        EXPECT_EQ(alphaOf(pre + "lips_14.png", r.lips, r.nose), 0) << "patient " << c << ": lips cover the nose";
+        EXPECT_EQ(alphaOf(pre + "white_part_L.png", r.whiteL, r.whiteL), 255) << "patient " << c;
+        EXPECT_EQ(alphaOf(pre + "white_part_R.png", r.whiteR, r.whiteR), 255) << "patient " << c;
+        for (auto [what, p] : {std::pair{"cloth top", r.clothTop}, {"cloth bottom", r.clothBottom}}) {
+            EXPECT_EQ(alphaOf(pre + "body.png", r.body, p), 255) << "patient " << c << ": no body under the " << what;
+        }
+        EXPECT_EQ(alphaOf(pre + "cloth_top.png", r.clothTop, r.clothTop), 255) << "patient " << c;
+        EXPECT_EQ(alphaOf(pre + "cloth_bottom.png", r.clothBottom, r.clothBottom), 255) << "patient " << c;
+    }
+}
+
 // Buttons laid out in rows or grids must not overlap their neighbours: each
 // picture's size (in layout units at the scale it is shown at) stays within
 // the distance between neighbouring slot centres.
