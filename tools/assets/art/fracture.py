@@ -53,9 +53,10 @@ def pliers(ctx, cx, cy, s, closed=False):
     ctx.restore()
 
 
-def clip_tool(ctx, cx, cy, s):
+def clip_tool(ctx, cx, cy, s, staple_at_centre=False):
+    """The clip applicator: a steel clip held in its jaws above the handle."""
     ctx.save()
-    ctx.translate(cx, cy)
+    ctx.translate(cx, cy + (42 * s if staple_at_centre else 0))
     ctx.scale(s, s)
     rrect(ctx, -30, -30, 60, 40, 10)
     fill_stroke(ctx, (0.55, 0.60, 0.70))
@@ -437,7 +438,8 @@ def clip_site(name, w, h):
 @picture(r"Bandage-Use\.png")
 def clip_tool_picture(name, w, h):
     s, ctx = surface(w, h)
-    clip_tool(ctx, w / 2, h / 2 + 6, 1.0)
+    # the clip it sets sits at the picture's centre, where the tool's tip is
+    clip_tool(ctx, w / 2, h / 2, 0.65, staple_at_centre=True)
     return s
 
 
