@@ -21,7 +21,7 @@ from common import (OUTLINE, WHITE, RED, PINK, ORANGE, YELLOW, GREEN, MINT, TEAL
                     PURPLE, LILAC, BROWN, DARK, mix, lighter, darker, ellipse, circle, smooth, poly,
                     capsule, fill_stroke, rgb, heart, star, cross)
 
-# Part positions of the rig, per patient 1..4 (layout units).
+# Where the rig places each part, per patient 1..4 (layout units).
 POS = {
     "body": [(353, 387), (353, 387), (354, 361), (356, 378)],
     "handL": [(310, 557), (310, 557), (310, 543), (316, 557)],
@@ -58,8 +58,8 @@ DRESS_POS[2] = DRESS_POS[1]
 DUST = [(427, 540), (335, 510), (333, 447), (279, 527), (352, 469), (353, 362), (398, 332)]
 DUST_OVERRIDE = {3: {1: (423, 525)}, 2: {1: (412, 548), 4: (296, 543)}}
 ANCHOR = {"handL": (0.92, 0.9), "handR": (0.01, 0.98)}
-# The X-ray picture's centre and the broken bone's pieces, per patient (Part
-# of the fracture room's tables); the left upper arm is drawn through them.
+# The X-ray picture's centre and the broken bone's pieces, per patient, as
+# the fracture room places them; the left upper arm is drawn through them.
 XRAY_POS = [(354, 524), (349, 520), (351, 511), (353, 514)]
 BONE_UPPER = [(287, 543), (287, 543), (286, 515), (294, 545)]
 JOINT = [(280, 530), (280, 530), (277, 511), (288, 525)]
