@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace stage {
 
@@ -52,6 +53,11 @@ public:
     // Holds the mixing thread between the two calls (nestable).
     virtual void lockMixer() {}
     virtual void unlockMixer() {}
+
+    // While `sink` is set, every buffer the mixer produces is appended to it
+    // (interleaved samples, exactly as handed to the device). Set and clear it
+    // with the mixer held; a backend with no device mixes nothing.
+    virtual void setMixSink(std::vector<int16_t>* sink) {}
 };
 
 }  // namespace stage

@@ -300,6 +300,7 @@ bool AudioEngine::hasDevice() const { return backend_->hasDevice(); }
 uint64_t AudioEngine::framesMixed() const { return backend_->framesMixed(); }
 void AudioEngine::lockMixer() { backend_->lockMixer(); }
 void AudioEngine::unlockMixer() { backend_->unlockMixer(); }
+void AudioEngine::setMixSink(std::vector<int16_t>* sink) { backend_->setMixSink(sink); }
 int AudioEngine::sampleRate() const { return backend_->sampleRate(); }
 int AudioEngine::channels() const { return backend_->channels(); }
 

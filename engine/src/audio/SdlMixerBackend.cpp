@@ -78,8 +78,12 @@ void SdlMixerBackend::close() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlMixerBackend::countMixed(void* self, unsigned char*, int len) {
+void SdlMixerBackend::countMixed(void* self, unsigned char* stream, int len) {
     auto* backend = static_cast<SdlMixerBackend*>(self);
+    if (backend->mixSink_) {
+        const int16_t* samples = reinterpret_cast<const int16_t*>(stream);
+        backend->mixSink_->insert(backend->mixSink_->end(), samples, samples + len / 2);
+    }
     backend->framesMixed_.fetch_add(uint64_t(len / backend->frameBytes_), std::memory_order_release);
 }
 

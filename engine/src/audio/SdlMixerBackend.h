@@ -46,6 +46,7 @@ public:
     void close() override;
     void lockMixer() override;
     void unlockMixer() override;
+    void setMixSink(std::vector<int16_t>* sink) override { mixSink_ = sink; }
 
 private:
     SdlMixerBackend(int sampleRate, int channels, int frameBytes);
@@ -69,6 +70,7 @@ private:
     uint32_t deviceId_ = 0;  // SDL's id of the device SDL_mixer opened (0: unknown)
     std::map<const PcmBuffer*, Entry> chunks_;
     std::atomic<uint64_t> framesMixed_{0};
+    std::vector<int16_t>* mixSink_ = nullptr;  // written on the mixing thread only
 };
 
 }  // namespace stage

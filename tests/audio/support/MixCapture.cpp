@@ -21,10 +21,14 @@ MixCapture::MixCapture() {
     setenv("SDL_DISKAUDIOFILE", path_.c_str(), 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);
     stage::FileUtils::getInstance()->setSearchPaths({AUDIO_TEST_DATA});
+    sinkStart_ = apply([this](stage::AudioEngine& e) { e.setMixSink(&mixed_); });
 }
 
 MixCapture::~MixCapture() {
-    if (!finished_) stage::AudioEngine::end();
+    if (!finished_) {
+        apply([](stage::AudioEngine& e) { e.setMixSink(nullptr); });
+        stage::AudioEngine::end();
+    }
     std::remove(path_.c_str());
 }
 
@@ -49,20 +53,11 @@ void MixCapture::runUntil(uint64_t frame) {
 }
 
 void MixCapture::finish() {
-    uint64_t counted = stage::AudioEngine::end();
+    apply([](stage::AudioEngine& e) { e.setMixSink(nullptr); });
+    stage::AudioEngine::end();
     finished_ = true;
-    std::vector<int16_t> all;
-    if (FILE* f = std::fopen(path_.c_str(), "rb")) {
-        int16_t buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, sizeof(int16_t), 4096, f)) > 0) all.insert(all.end(), buf, buf + n);
-        std::fclose(f);
-    }
-    // Before SDL_mixer unpauses the device the driver writes silence it never
-    // counted; the counted frames are the file's last ones.
-    uint64_t fileFrames = all.size() / 2;
-    ASSERT_GE(fileFrames, counted) << "capture shorter than the frames mixed";
-    samples_.assign(all.begin() + (fileFrames - counted) * 2, all.begin() + fileFrames * 2);
+    samples_.assign(sinkStart_ * 2, 0);
+    samples_.insert(samples_.end(), mixed_.begin(), mixed_.end());
 }
 
 int MixCapture::peak(uint64_t from, uint64_t to, int channel) const {

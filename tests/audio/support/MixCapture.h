@@ -1,8 +1,13 @@
 #pragma once
-// Captures what the audio engine really mixed: SDL's disk driver writes every
-// device buffer to a file as fast as it can be mixed (no wall-clock delay),
-// and the test applies each change with the mixer held, so it knows the exact
-// frame the change took effect at. Frames are counted from the device open.
+// Captures what the audio engine really mixed: SDL's disk driver runs the
+// mixer as fast as it can (no wall-clock delay), the engine hands every mixed
+// buffer to a sink exactly as it goes to the device, and the test applies each
+// change with the mixer held, so it knows the exact frame the change took
+// effect at. Frames are counted from the device open.
+//
+// The sink, not the driver's file, is what is read back: the driver also
+// writes silent buffers nobody mixed (while the device is paused before its
+// first buffer and while it shuts down), and how many depends on thread timing.
 
 #include <cstdint>
 #include <functional>
@@ -36,6 +41,8 @@ public:
 
 private:
     std::string path_;
+    uint64_t sinkStart_ = 0;        // frame the sink's first sample belongs to
+    std::vector<int16_t> mixed_;    // filled by the mixing thread while capturing
     std::vector<int16_t> samples_;
     bool finished_ = false;
 };

@@ -120,6 +120,11 @@ public:
     // while held applies at framesMixed() as read while held.
     void lockMixer();
     void unlockMixer();
+    // While `sink` is set, every mixed buffer is appended to it exactly as
+    // it goes to the device, so tests can read back what was really mixed.
+    // Set and clear it while holding the mixer; the first sample then
+    // belongs to frame framesMixed() as read at that moment.
+    void setMixSink(std::vector<int16_t>* sink);
     // Mixer output format: sample frames per second and channels (interleaved
     // signed 16-bit samples).
     int sampleRate() const;
