@@ -80,7 +80,9 @@ EMITTERS = {
 
 def build(name):
     d = dict(BASE)
-    d.update(EMITTERS[name])
+    if name not in EMITTERS:
+        print(f"warning: no emitter settings for {name}; using the plain burst")
+    d.update(EMITTERS.get(name, {}))
     d["configName"] = name.rsplit(".", 1)[0]
     # Real values are written as reals and counts as integers, as the editor does.
     for k, v in d.items():

@@ -101,6 +101,9 @@ EFFECTS = {
     "tatoo": ([_tone(0.14, "triangle", "523", 0.05, -4), _tone(0.4, "triangle", "784", 0.3, -4)], ["reverb", "30"]),
 }
 
+# Used for an effect named in the manifest that has no recipe yet.
+DEFAULT_EFFECT = ([_tone(0.12, "sine", "880"), _tone(0.2, "sine", "1320", 0.18)], ["reverb", "20"])
+
 # The background tune: a bright eight-bar melody over a bouncing bass, played
 # as plucked notes; about 19 s, made to loop.
 MELODY = ("C5 E5 G5 E5 F5 A5 G5 - E5 G5 C6 G5 A5 F5 G5 - "
@@ -184,8 +187,8 @@ def build_one(job):
             kbps = 96
         else:
             if stem not in EFFECTS:
-                raise SystemExit(f"no recipe for effect {name}")
-            segments, post = EFFECTS[stem]
+                print(f"warning: no recipe for effect {name}; using a plain chime")
+            segments, post = EFFECTS.get(stem, DEFAULT_EFFECT)
             _synth_segments(segments, post, "out.wav", cwd)
             kbps = 64
         _encode("out.wav", os.path.join(dest_dir, name), cwd, kbps)

@@ -473,6 +473,13 @@ def ecg_back(name, w, h):
         fill_stroke(ctx, [RED, YELLOW, GREEN][k])
     rrect(ctx, 30, h - 46, 80, 18, 8)
     fill_stroke(ctx, GREY)
+    text(ctx, "ECG", w - 44, h - 40, 22, colour=BLUE, outline=None)
+    # carrying handle on top
+    ctx.move_to(w * 0.35, 16)
+    ctx.curve_to(w * 0.35, -4, w * 0.65, -4, w * 0.65, 16)
+    rgb(ctx, OUTLINE)
+    ctx.set_line_width(7)
+    ctx.stroke()
     return s
 
 
