@@ -1,0 +1,83 @@
+#pragma once
+// The main menu: the animated title and siren over the turning strip, a
+// sound on/off button, a play button that leads to patient selection and a
+// share button that saves a picture of the screen ("Image_Save.png") and
+// hands it to the host's share sheet. Creating it tells the host that the
+// main screen is showing.
+//
+// The two buttons are menus and work at once; the layer's own touches (the
+// share picture and the title) are switched on only after 3.0 s.
+
+#include "stage/base/Geometry.h"
+#include "stage/scene/Layer.h"
+
+namespace stage {
+class Ref;
+class Scene;
+}  // namespace stage
+
+class VYNButton;
+class VYNButtonImage;
+class VYNImage;
+
+class HelloWorld : public stage::Layer {
+public:
+    // Null when the build fails; otherwise autoreleased.
+    static HelloWorld* create();
+    // A new scene holding a new main menu as its only child.
+    static stage::Scene* scene();
+
+    bool init() override;
+
+    // Every 1.0 s: the play button pulses.
+    void jellyonplay(float dt);
+    // Switches the layer's own touches on (3.0 s after creation, and 1.5 s
+    // after the title was touched).
+    void Settouchon(float dt);
+
+    void touchesBegan(const stage::TouchSet& touches) override;
+    void touchesMoved(const stage::TouchSet& touches) override;
+    void touchesEnded(const stage::TouchSet& touches) override;
+
+    // Sound button: toggles `sound_flag` and applies it.
+    void press_soundbtn(stage::Ref* sender);
+    // Play button: on to patient selection.
+    void onplayclick(stage::Ref* sender);
+    void keyBackClicked() override;
+
+private:
+    void buildBackground();
+    void buildStrip();
+    void buildTitle();
+    void buildSiren();
+    void buildSoundButton();
+    void buildPlayButton();
+    void buildShare();
+    // Volumes and the sound button's picture from `sound_flag`.
+    void applySoundSetting();
+
+    void Share_Action();
+    // Draws the layer, without the three buttons, into "Image_Save.png" in
+    // the writable directory at full height; false when it could not be
+    // saved.
+    bool saveScreenPicture();
+    void Title_Action();
+
+    void storeLocation(const stage::TouchSet& touches);
+
+    // Last touch point, design points in this layer's space.
+    stage::Point location_;
+    stage::Size winSize_;
+    VYNImage* background_ = nullptr;
+    VYNImage* strip_ = nullptr;
+    VYNImage* title_ = nullptr;
+    VYNImage* siren_ = nullptr;
+    VYNButtonImage* soundItem_ = nullptr;
+    VYNButton* soundMenu_ = nullptr;
+    VYNButtonImage* playItem_ = nullptr;
+    VYNButton* playMenu_ = nullptr;
+    VYNImage* share_ = nullptr;
+    // Set once patient selection has been asked for: a second press in the
+    // same frame must not build a second one.
+    bool leaving_ = false;
+};
