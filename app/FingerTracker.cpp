@@ -9,6 +9,14 @@ namespace {
 const char* kTag = "clinic";
 }
 
+bool FingerTracker::positionOf(int id, float& x, float& y) const {
+    auto it = fingers_.find(id);
+    if (it == fingers_.end()) return false;
+    x = it->second.x;
+    y = it->second.y;
+    return true;
+}
+
 void FingerTracker::down(int id, float x, float y) {
     if (isDown(id)) {
         STAGE_LOGW(kTag, "finger %d pressed while down; moved instead", id);

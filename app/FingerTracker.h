@@ -12,6 +12,8 @@ class FingerTracker {
 public:
     bool isDown(int id) const { return fingers_.count(id) != 0; }
     size_t count() const { return fingers_.size(); }
+    // Where a finger is; false when it is not down.
+    bool positionOf(int id, float& x, float& y) const;
 
     // A finger already down is moved instead (a lost up event).
     void down(int id, float x, float y);
