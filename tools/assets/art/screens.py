@@ -302,7 +302,7 @@ def level_char(name, w, h):
     g = patients.Geo(c)
     s, ctx = surface(w, h)
     patients.framed(ctx, (150, 95, 560, 905), w, h,
-                    lambda cx: patients.paint_whole(cx, g, lid=5 if frame == 1 else 10, lips=14 if frame == 1 else 4,
+                    lambda cx: patients.paint_whole(cx, g, lid=5, lips=14 if frame == 1 else 4,
                                                     clothes="pyjama", wave=(frame == 2)))
     return s
 
