@@ -4,9 +4,8 @@
 
 #include <string>
 
-namespace stage {
-class String;
-}  // namespace stage
+// Included whole so that results go straight into a VYNArray (as Ref*).
+#include "stage/base/String.h"
 
 class VYNString {
 public:
