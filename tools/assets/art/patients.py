@@ -209,16 +209,36 @@ def paint_cloth_top(ctx, g):
     # collar and a friendly motif on the chest
     ellipse(ctx, bx, sy + 6, 24, 12)
     fill_stroke(ctx, lighter(col, 0.5))
-    if g.look["girl"]:
+    if g.c == 1:      # a heart
         ctx.save()
         ctx.translate(bx, sy - 62)
         ctx.scale(1, -1)
         heart(ctx, 0, 0, 14)
         ctx.restore()
         fill_stroke(ctx, WHITE, OUTLINE, 2.5)
-    else:
+    elif g.c == 2:    # stripes and a flower
+        ctx.save()
+        _shirt_path(ctx, g, g.hip_y + 70)
+        ctx.clip()
+        for y in range(int(g.hip_y + 60), int(sy), 26):
+            ctx.rectangle(bx - 120, y, 240, 9)
+        rgb(ctx, WHITE, 0.45)
+        ctx.fill()
+        ctx.restore()
+        for a in range(5):
+            circle(ctx, bx + 9 * math.cos(a * 1.2566), sy - 62 + 9 * math.sin(a * 1.2566), 7)
+            fill_stroke(ctx, PINK, OUTLINE, 2)
+        circle(ctx, bx, sy - 62, 5)
+        fill_stroke(ctx, ORANGE, OUTLINE, 2)
+    elif g.c == 3:    # a star
         star(ctx, bx, sy - 62, 20, 9, rot=math.pi / 2)
         fill_stroke(ctx, YELLOW, OUTLINE, 2.5)
+    else:             # a little rainbow
+        for i, c in enumerate((RED, ORANGE, YELLOW, GREEN, BLUE)):
+            ctx.arc(bx, sy - 76, 24 - i * 4, 0, math.pi)
+            rgb(ctx, c)
+            ctx.set_line_width(4)
+            ctx.stroke()
 
 
 def paint_cloth_bottom(ctx, g):
@@ -230,12 +250,24 @@ def paint_cloth_bottom(ctx, g):
         smooth(ctx, [(bx - 56, top), (bx, top + 6), (bx + 56, top), (bx + 70, top - 80), (bx + 84, top - 150),
                      (bx, top - 162), (bx - 84, top - 150), (bx - 70, top - 80)], tension=0.3)
         fill_stroke(ctx, col)
-        for k in range(-2, 3):
-            ctx.move_to(bx + k * 24, top - 10)
-            ctx.line_to(bx + k * 32, top - 150)
-        rgb(ctx, darker(col, 0.2))
-        ctx.set_line_width(3)
-        ctx.stroke()
+        if g.c == 2:  # polka dots
+            ctx.save()
+            smooth(ctx, [(bx - 56, top), (bx, top + 6), (bx + 56, top), (bx + 70, top - 80), (bx + 84, top - 150),
+                         (bx, top - 162), (bx - 84, top - 150), (bx - 70, top - 80)], tension=0.3)
+            ctx.clip()
+            for j, y in enumerate(range(int(top - 20), int(top - 160), -30)):
+                for x in range(-90 + (j % 2) * 18, 100, 36):
+                    circle(ctx, bx + x, y, 6)
+            rgb(ctx, WHITE, 0.8)
+            ctx.fill()
+            ctx.restore()
+        else:         # pleats
+            for k in range(-2, 3):
+                ctx.move_to(bx + k * 24, top - 10)
+                ctx.line_to(bx + k * 32, top - 150)
+            rgb(ctx, darker(col, 0.2))
+            ctx.set_line_width(3)
+            ctx.stroke()
         for k in range(-3, 4):
             circle(ctx, bx + k * 22, top - 152 + abs(k) * 2, 6)
             fill_stroke(ctx, lighter(col, 0.5), None)
