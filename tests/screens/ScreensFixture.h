@@ -19,6 +19,10 @@
 
 namespace screens_test {
 
+// Layout units (768 × 1024) to design points of the 320 × 480 window; for
+// constants made before any window exists.
+inline stage::Point layoutPoint(float x, float y) { return stage::Point(x * 320 / 768, y * 480 / 1024); }
+
 // The game state a process starts with.
 inline void resetGameState() {
     sound_flag = 1;
