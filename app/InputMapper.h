@@ -8,8 +8,8 @@
 //   pivot spreads the fingers and dragging towards it pinches them;
 // - Escape, Backspace and the "AC Back" key are the back key;
 // - losing focus or being minimised sends the app to the background (every
-//   finger is cancelled first), getting focus back or being restored brings
-//   it back;
+//   finger is cancelled first); getting focus back, or being restored or
+//   shown again, brings it back;
 // - closing the window asks the program to end.
 
 #include <SDL2/SDL.h>
