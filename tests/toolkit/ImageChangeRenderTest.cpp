@@ -24,11 +24,20 @@ const Rgba kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255}, 
 // filtering at the texel edges we stay away from.
 const int kTolerance = 8;
 
+// One headless context for the whole program: the GL driver then stays
+// loaded until exit, so the leak checker can name the driver's own one-time
+// allocations (which the suppressions file lists) instead of reporting them
+// from unmapped code.
+stage::GLContext* sharedContext() {
+    static stage::GLContext* context = stage::GLContext::createHeadless(320, 480).release();
+    return context;
+}
+
 class ImageChangeRender : public ::testing::Test, public toolkit_test::ToolkitScene {
 protected:
     void SetUp() override {
-        context_ = stage::GLContext::createHeadless(320, 480);
-        if (!context_ || !context_->isValid()) GTEST_SKIP() << "no headless GL context";
+        context_ = sharedContext();
+        if (!context_ || !context_->isValid() || !context_->makeCurrent()) GTEST_SKIP() << "no headless GL context";
         renderer_ = std::make_unique<stage::Renderer>();
         renderer_->setFrameSize(context_->width(), context_->height());
         renderer_->setScreenFramebuffer(context_->screenFramebuffer());
@@ -50,7 +59,6 @@ protected:
         stage::TextureCache::getInstance()->removeAllTextures();
         stage::AutoreleasePool::current()->drain();
         renderer_.reset();
-        context_.reset();
     }
 
     stage::Image frame() {
@@ -68,7 +76,7 @@ protected:
         EXPECT_NEAR(p[2], want.b, kTolerance) << why << " at " << x << "," << y;
     }
 
-    std::unique_ptr<stage::GLContext> context_;
+    stage::GLContext* context_ = nullptr;
     std::unique_ptr<stage::Renderer> renderer_;
 };
 

@@ -18,8 +18,13 @@ CallFuncN* CallFuncN::create(std::function<void(Node*)> function) {
 }
 
 void CallFuncN::execute() {
-    if (callTarget_ && nSelector_) {
-        (callTarget_->*nSelector_)(target_);
+    // Called through locals, as CallFuncND does: the sanitizer build
+    // misreads a member-pointer call made on members directly.
+    Ref* object = callTarget_;
+    CallFuncNSelector selector = nSelector_;
+    Node* node = target_;
+    if (object && selector) {
+        (object->*selector)(node);
     } else if (nFunction_) {
         nFunction_(target_);
     }

@@ -14,7 +14,12 @@ CallFuncO* CallFuncO::create(Ref* target, CallFuncOSelector selector, Ref* objec
 CallFuncO::~CallFuncO() { safeRelease(object_); }
 
 void CallFuncO::execute() {
-    if (callTarget_ && oSelector_) (callTarget_->*oSelector_)(object_);
+    // Called through locals, as CallFuncND does: the sanitizer build
+    // misreads a member-pointer call made on members directly.
+    Ref* target = callTarget_;
+    CallFuncOSelector selector = oSelector_;
+    Ref* object = object_;
+    if (target && selector) (target->*selector)(object);
 }
 
 }  // namespace stage
