@@ -19,7 +19,8 @@ VYNLayer* VYNLayer::attach(VYNLayer* layer, stage::Node* parent) {
 
 VYNLayer* VYNLayer::layerAdd(stage::Node* parent) {
     VYNLayer* layer = new VYNLayer();
-    layer->init();  // transparent: draws nothing visible
+    layer->init();
+    layer->plain_ = true;
     return attach(layer, parent);
 }
 
@@ -38,4 +39,8 @@ VYNLayer* VYNLayer::layerAdd(stage::Node* parent, int r, int g, int b, int a, fl
 stage::Point VYNLayer::VYNconvertToNodeSpace(stage::Point& point) const {
     point = convertToNodeSpace(point);
     return point;
+}
+
+void VYNLayer::draw(stage::Renderer* renderer, const stage::AffineTransform& nodeToWorld) {
+    if (!plain_) stage::LayerColor::draw(renderer, nodeToWorld);
 }

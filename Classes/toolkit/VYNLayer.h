@@ -1,8 +1,8 @@
 #pragma once
-// A layer with the toolkit's operations. The plain form is an empty,
-// transparent layer the size of the window; the coloured forms fill the
-// window (or a given size) with one colour. The factories return layers
-// owned by the parent they were added to.
+// A layer with the toolkit's operations. The plain form is an empty layer
+// the size of the window that draws nothing of its own; the coloured forms
+// fill the window (or a given size) with one colour. The factories return
+// layers owned by the parent they were added to.
 
 #include "VYNNodeOperations.h"
 #include "stage/base/Geometry.h"
@@ -27,6 +27,12 @@ public:
     // returns it.
     stage::Point VYNconvertToNodeSpace(stage::Point& point) const;
 
+    // A plain layer draws nothing of its own, whatever its colour or opacity
+    // becomes later; only its children are drawn.
+    void draw(stage::Renderer* renderer, const stage::AffineTransform& nodeToWorld) override;
+
 private:
     static VYNLayer* attach(VYNLayer* layer, stage::Node* parent);
+
+    bool plain_ = false;
 };

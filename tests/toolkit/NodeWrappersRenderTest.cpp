@@ -1,12 +1,14 @@
-// imageChange swaps only the texture: drawn on the headless GL context, a
-// larger picture shows only the part that fits the old rectangle and a
-// smaller one is stretched over it.
+// Node wrappers drawn on the headless GL context: imageChange swaps only the
+// texture (a larger picture shows only the part that fits the old rectangle,
+// a smaller one is stretched over it), and layers fill only what they should.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "ToolkitFixtures.h"
 #include "VYNImage.h"
+#include "VYNLayer.h"
+#include "stage/action/FadeIn.h"
 #include "stage/base/AutoreleasePool.h"
 #include "stage/core/Director.h"
 #include "stage/render/GLContext.h"
@@ -33,7 +35,7 @@ stage::GLContext* sharedContext() {
     return context;
 }
 
-class ImageChangeRender : public ::testing::Test, public toolkit_test::ToolkitScene {
+class NodeWrappersRender : public ::testing::Test, public toolkit_test::ToolkitScene {
 protected:
     void SetUp() override {
         context_ = sharedContext();
@@ -81,7 +83,7 @@ protected:
 };
 
 // The sprite covers x 140..180, y 220..260 in design points (= pixels).
-TEST_F(ImageChangeRender, LargerPictureShowsOnlyThePartInTheOldRectangle) {
+TEST_F(NodeWrappersRender, LargerPictureShowsOnlyThePartInTheOldRectangle) {
     VYNImage* image = VYNImage::imageAdd(scene, "base40.png", 160, 240);
     stage::Image before = frame();
     expectPixel(before, 150, 250, kWhite, "the first picture");
@@ -99,7 +101,7 @@ TEST_F(ImageChangeRender, LargerPictureShowsOnlyThePartInTheOldRectangle) {
     expectPixel(after, 185, 240, {0, 0, 0, 255}, "outside stays clear");
 }
 
-TEST_F(ImageChangeRender, SmallerPictureIsStretchedOverTheOldRectangle) {
+TEST_F(NodeWrappersRender, SmallerPictureIsStretchedOverTheOldRectangle) {
     VYNImage* image = VYNImage::imageAdd(scene, "base40.png", 160, 240);
     image->imageChange("small20.png");
     stage::Image after = frame();
@@ -111,6 +113,23 @@ TEST_F(ImageChangeRender, SmallerPictureIsStretchedOverTheOldRectangle) {
     expectPixel(after, 175, 240, kYellow, "right quarter");
     expectPixel(after, 155, 258, kGreen, "near the top edge");
     expectPixel(after, 165, 222, kYellow, "near the bottom edge");
+}
+
+TEST_F(NodeWrappersRender, ColourLayersFillTheirSizeAndPlainLayersDrawNothing) {
+    VYNLayer* plain = VYNLayer::layerAdd(scene);
+    VYNLayer::layerAdd(scene, 0, 0, 255, 255, 100, 50)->applyPosition(20, 30);
+    VYNImage::imageAdd(plain, "base40.png", 250, 400);  // a plain layer's children still draw
+    plain->setColor(stage::Color3B(255, 0, 0));         // even tinted and made opaque,
+    plain->setOpacity(255);                             // its own fill stays off
+    plain->runAction(stage::FadeIn::create(0.1f));
+    harness.stepFrames(10);
+    stage::Image shot = frame();
+    expectPixel(shot, 25, 35, kBlue, "inside the sized colour layer");
+    expectPixel(shot, 115, 75, kBlue, "its far corner");
+    expectPixel(shot, 125, 35, {0, 0, 0, 255}, "right of it");
+    expectPixel(shot, 25, 85, {0, 0, 0, 255}, "above it");
+    expectPixel(shot, 200, 200, {0, 0, 0, 255}, "the plain layer shows no colour");
+    expectPixel(shot, 250, 400, kWhite, "the plain layer's child");
 }
 
 }  // namespace
