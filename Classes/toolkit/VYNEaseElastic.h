@@ -1,5 +1,6 @@
 #pragma once
-// The engine's base elastic ease, which keeps the action's timing; the period is a fraction of the duration.
+// The engine's base elastic ease, which keeps the action's timing; the
+// period is a fraction of the duration.
 
 #include "stage/action/EaseElastic.h"
 

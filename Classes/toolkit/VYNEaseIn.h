@@ -1,5 +1,5 @@
 #pragma once
-// Rate easing (in) of a timed action: t to the power `rate`.
+// Rate easing in of a timed action: t to the power `rate`.
 
 #include "stage/action/EaseIn.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// Rate easing (in-out) of a timed action: t to the power `rate`.
+// Rate easing in and out of a timed action: in over the first half, out over
+// the second.
 
 #include "stage/action/EaseInOut.h"
 

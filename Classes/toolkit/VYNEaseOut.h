@@ -1,5 +1,5 @@
 #pragma once
-// Rate easing (out) of a timed action: t to the power `rate`.
+// Rate easing out of a timed action: t to the power 1 / `rate`.
 
 #include "stage/action/EaseOut.h"
 
