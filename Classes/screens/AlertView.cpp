@@ -99,7 +99,6 @@ void AlertView::Button2_Action(stage::Ref*) { closeWith(secondMethod_); }
 void AlertView::blank(stage::Ref*) {}
 
 void AlertView::closeWith(stage::CallFuncOSelector method) {
-    buttons_->applyEnabled(false);
     if (target_ && method) {
         runAction(VYNSequence::applyWithTwoActions(VYNCallFuncO::create(target_, method, target_),
                                                    stage::RemoveSelf::create(true)));

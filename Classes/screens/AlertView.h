@@ -50,8 +50,8 @@ public:
     void blank(stage::Ref* sender = nullptr);
 
 private:
-    // Calls `method` on the target, then removes the alert. One press only:
-    // the buttons stop taking touches at once.
+    // Calls `method` on the target, then removes the alert. The removal
+    // stops any other press's sequence queued in the same frame.
     void closeWith(stage::CallFuncOSelector method);
 
     stage::Ref* target_ = nullptr;
