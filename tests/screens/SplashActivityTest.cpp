@@ -8,6 +8,7 @@
 #include "HelloWorld.h"
 #include "ScreensFixture.h"
 #include "SplashActivity.h"
+#include "stage/core/GLView.h"
 #include "stage/scene/Sprite.h"
 
 using stage::AudioCall;
@@ -114,4 +115,18 @@ TEST_F(Splash, BackKeyOpensTheHostsWebViewAndTheSplashStays) {
     EXPECT_TRUE(harness_.log().contains("Open Web View......"));
     EXPECT_EQ(hostCalls_, (std::vector<std::string>{"getInstance"}));
     EXPECT_EQ(running<SplashActivity>(), splash_);
+}
+
+TEST_F(Splash, TwoTouchesEndingOnPlayInOneFrameOpenOneMainMenu) {
+    hostCalls_.clear();
+    stage::GLView* view = stage::GLView::getInstance();
+    stage::Point px = harness_.designToFramePixel(kOnPlay);
+    for (int id : {0, 1}) {
+        view->handleTouchesBegin(1, &id, &px.x, &px.y);
+        view->handleTouchesEnd(1, &id, &px.x, &px.y);
+    }
+    harness_.stepFrames(2);
+    EXPECT_NE(running<HelloWorld>(), nullptr);
+    EXPECT_EQ(hostCalls_, (std::vector<std::string>{"showMore", "mainScreenTrue"})) << "built once";
+    EXPECT_EQ(audioCount(AudioCall::Kind::PlayMusic), 1);
 }
