@@ -234,11 +234,11 @@ TEST_F(SceneDraw, RenderTextureCutOutShowsThePictureBeneath) {
     gl_.renderer->beginFrame();
     target->clear(0, 0, 0, 1);
     target->begin();
-    room->visit(gl_.renderer.get(), AffineTransform::identity());
+    target->visitNode(room);
     target->end();
     target->begin();
     target->setColorMask(false, false, false, true);
-    mask->visit(gl_.renderer.get(), AffineTransform::identity());
+    target->visitNode(mask);
     target->setColorMask(true, true, true, true);
     target->end();
     gl_.renderer->drawNode(root_);

@@ -66,6 +66,14 @@ FontLibrary::FontLibrary() {
     }
 }
 
+FontLibrary::~FontLibrary() {
+    for (auto& kv : faces_)
+        if (kv.second) FT_Done_Face(kv.second);
+    if (library_) FT_Done_FreeType(library_);
+    // Let fontconfig free its configuration too (only at process end).
+    FcFini();
+}
+
 std::string FontLibrary::resolve(const std::string& fontName) {
     auto it = resolved_.find(fontName);
     if (it != resolved_.end()) return it->second;

@@ -36,6 +36,7 @@ public:
 
 private:
     FontLibrary();
+    ~FontLibrary();
     FT_FaceRec_* face(const std::string& path);
 
     FT_LibraryRec_* library_ = nullptr;

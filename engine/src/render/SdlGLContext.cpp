@@ -68,6 +68,15 @@ bool SdlGLContext::createContext() {
         STAGE_LOGE(kTag, "cannot create a GLES2 context: %s", SDL_GetError());
         return false;
     }
+    // SDL unloads the GL driver with its last GL window and shuts video down
+    // with its last user. Keep both for the life of the process: contexts
+    // come and go (tests, a recreated surface), and reloading the driver each
+    // time is slow and leaves its one-time allocations unaccounted for.
+    static bool pinned = false;
+    if (!pinned && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        SDL_GL_LoadLibrary(nullptr);
+        pinned = true;
+    }
     SDL_GL_MakeCurrent(window_, context_);
     SDL_GL_SetSwapInterval(0);
     return true;

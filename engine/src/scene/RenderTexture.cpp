@@ -109,6 +109,15 @@ void RenderTexture::end() {
     activeRenderer_ = nullptr;
 }
 
+void RenderTexture::visitNode(Node* node) {
+    if (!node || node == this) return;
+    bool wasDrawing = drawing_;
+    if (!wasDrawing) begin();
+    if (!drawing_) return;
+    node->visit(activeRenderer_, AffineTransform::identity());
+    if (!wasDrawing) end();
+}
+
 void RenderTexture::clear(float r, float g, float b, float a) {
     bool wasDrawing = drawing_;
     if (!wasDrawing) begin();

@@ -13,6 +13,7 @@
 
 namespace rt {
 
+
 std::string scratchDir(const std::string& name) {
     namespace fs = std::filesystem;
     fs::path p = fs::temp_directory_path() / ("stage_render_" + name + "_" + std::to_string(getpid()));

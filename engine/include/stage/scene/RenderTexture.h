@@ -41,6 +41,10 @@ public:
     void begin();
     void beginWithClear(float r, float g, float b, float a);
     void end();
+    // Between begin and end: draws the node (and its children) into the
+    // texture with its own position, scale and turn, as if its parent sat
+    // at the origin. Outside begin/end it begins and ends by itself.
+    void visitNode(Node* node);
     // Clears to the colour (0..1 each); works inside or outside begin/end.
     void clear(float r, float g, float b, float a);
     bool isDrawing() const { return drawing_; }
