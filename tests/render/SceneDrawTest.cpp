@@ -427,3 +427,61 @@ TEST_F(SceneDraw, SceneDrawsTheSameAfterTheGLContextIsRecreated) {
     EXPECT_EQ(rt::maxChannelDifference(before, after), 0);
     expectColor(after, 160, 220, 0, 200, 0);  // the render texture works in the new context
 }
+
+TEST_F(SceneDraw, SwappingOnlyTheTextureKeepsTheRectangle) {
+    // The sprite shows a 40 × 40 rectangle. A larger picture shows only its
+    // top-left 40 × 40; a smaller one is stretched over the whole rectangle.
+    auto solidQuads = [](int n) {
+        std::vector<uint8_t> px(static_cast<size_t>(n) * n * 4);
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                uint8_t* p = &px[(static_cast<size_t>(y) * n + x) * 4];
+                bool right = x >= n / 2, bottom = y >= n / 2;
+                p[0] = !right && !bottom ? 255 : 0;  // red top-left
+                p[1] = right ? 255 : 0;              // green on the right
+                p[2] = bottom && !right ? 255 : 0;   // blue bottom-left
+                p[3] = 255;
+            }
+        auto* t = new Texture2D();
+        t->initWithRGBA(px.data(), n, n);
+        t->autorelease();
+        return t;
+    };
+    Sprite* larger = Sprite::createWithTexture(quadrantTexture());
+    larger->setPosition(80, 240);
+    larger->setTexture(solidQuads(160));  // only its top-left quarter (red) fits
+    root_->addChild(larger);
+    Sprite* smaller = Sprite::createWithTexture(quadrantTexture());
+    smaller->setPosition(240, 240);
+    smaller->setTexture(solidQuads(20));  // stretched: all four quadrants show
+    root_->addChild(smaller);
+    EXPECT_EQ(larger->getContentSize(), Size(40, 40));
+    Image img = drawRoot();
+    expectColor(img, 65, 255, 255, 0, 0);
+    expectColor(img, 95, 225, 255, 0, 0);
+    expectColor(img, 230, 250, 255, 0, 0);
+    expectColor(img, 250, 250, 0, 255, 0);
+    expectColor(img, 230, 230, 0, 0, 255);
+}
+
+TEST_F(SceneDraw, DrawCallsFollowTextureAndBlendChanges) {
+    Texture2D* a = quadrantTexture();
+    Texture2D* b = discTexture(32, 255, 255, 255);
+    // Runs in drawing order: a a a | b b | a | b (additive) b (additive) | b → 5 runs.
+    struct Step {
+        Texture2D* tex;
+        bool additive;
+    } steps[] = {{a, false}, {a, false}, {a, false}, {b, false}, {b, false},
+                 {a, false}, {b, true},  {b, true},  {b, false}};
+    int i = 0;
+    for (const Step& s : steps) {
+        Sprite* sp = Sprite::createWithTexture(s.tex);
+        sp->setPosition(20.f + 30 * i, 100.f + 20 * i);
+        if (s.additive) sp->setBlendFunc(BlendFunc::ADDITIVE);
+        root_->addChild(sp);
+        ++i;
+    }
+    drawRoot();
+    EXPECT_EQ(gl_.renderer->drawCallsLastFrame(), 5);
+    EXPECT_EQ(gl_.renderer->quadsLastFrame(), 9);
+}

@@ -170,3 +170,21 @@ TEST_F(Transitions, FramesUnderWayMatchTheirReferences) {
         d->setRenderer(gl_.renderer.get());
     }
 }
+
+TEST_F(Transitions, ReplacedHalfWayTheTransitionLetsGoCleanly) {
+    Director* d = Director::getInstance();
+    d->runWithScene(stillScene(Color4B(200, 30, 30, 255), Color4B(255, 255, 255, 255), 30, 300));
+    frame();
+    Scene* b = stillScene(Color4B(30, 30, 200, 255), Color4B(255, 220, 0, 255), 200, 60);
+    b->retain();
+    d->replaceScene(TransitionFade::create(1.0f, b));
+    for (int i = 0; i < 10; ++i) frame();
+    Scene* c = stillScene(Color4B(30, 200, 30, 255), Color4B(0, 0, 0, 255), 100, 100);
+    d->replaceScene(c);
+    Image img;
+    for (int i = 0; i < 3; ++i) img = frame();
+    EXPECT_EQ(d->getRunningScene(), c);
+    EXPECT_FALSE(b->isRunning());  // the scene that never got to run was taken out again
+    EXPECT_EQ(img.pixelAt(300, 10)[1], 200);
+    b->release();
+}

@@ -53,7 +53,9 @@ struct Dict {
             }
             default: return false;
         }
-        if (!std::isfinite(out)) return false;
+        // Nothing sensible in an emitter is this large; such a value is a
+        // corrupt file, and keeping it would overflow later arithmetic.
+        if (!std::isfinite(out) || std::fabs(out) > 1e7) return false;
         return true;
     }
     float f(const char* key, float def) const {

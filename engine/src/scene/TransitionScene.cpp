@@ -65,6 +65,8 @@ void TransitionScene::onEnter() {
 
 void TransitionScene::onExit() {
     unscheduleUpdate();
+    // Replaced before it finished: the new scene it entered never got to run.
+    if (!finished_ && inScene_ && inScene_->isRunning()) inScene_->onExit();
     Scene::onExit();
 }
 
