@@ -4,6 +4,7 @@
 
 #include "render/GLState.h"
 #include "stage/base/AutoreleasePool.h"
+#include "stage/render/GLContext.h"
 #include "stage/render/Image.h"
 #include "stage/render/Renderer.h"
 #include "stage/render/Texture2D.h"
@@ -179,4 +180,21 @@ TEST(RendererContextLoss, RecreatedContextDrawsTheSamePicture) {
     EXPECT_EQ(at(after, 10, 10)[0], 255);
     red->release();
     green->release();
+}
+
+TEST(RendererWindow, WindowContextDrawsLikeTheHeadlessOne) {
+    // Under the offscreen video driver a "window" is real GL all the same.
+    auto window = GLContext::createWindow("window test", 48, 48);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->width(), 48);
+    Renderer r;
+    r.setFrameSize(window->width(), window->height());
+    r.setDesignSize(48, 48);
+    r.setClearColor(Color4F(0, 0, 1, 1));
+    r.beginFrame();
+    r.endFrame();
+    Image img;
+    ASSERT_TRUE(r.readScreen(img));
+    EXPECT_EQ(img.pixelAt(10, 10)[2], 255);
+    window->swapBuffers();
 }

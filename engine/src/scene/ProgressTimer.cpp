@@ -77,22 +77,22 @@ void ProgressTimer::shape(std::vector<Point>& tris) const {
     shapeFor(type_, percentage_, midpoint_, barChangeRate_, reverse_, tris);
 }
 
-void ProgressTimer::shapeFor(Type type_, float percentage_, const Point& midpoint_, const Point& barChangeRate_,
-                             bool reverse_, std::vector<Point>& tris) {
+void ProgressTimer::shapeFor(Type type, float percentage, const Point& midpoint, const Point& rate,
+                             bool reverse, std::vector<Point>& tris) {
     tris.clear();
-    float alpha = std::min(100.f, std::max(0.f, percentage_)) / 100.f;
+    float alpha = std::min(100.f, std::max(0.f, percentage)) / 100.f;
     if (alpha <= 0.f) return;
-    if (type_ == Type::Bar) {
+    if (type == Type::Bar) {
         // Per axis: the visible fraction is alpha where the rate is 1, all
         // of it where the rate is 0; it grows out of the midpoint.
-        float sx = 1.f - barChangeRate_.x * (1.f - alpha);
-        float sy = 1.f - barChangeRate_.y * (1.f - alpha);
-        float x0 = midpoint_.x * (1.f - sx), y0 = midpoint_.y * (1.f - sy);
+        float sx = 1.f - rate.x * (1.f - alpha);
+        float sy = 1.f - rate.y * (1.f - alpha);
+        float x0 = midpoint.x * (1.f - sx), y0 = midpoint.y * (1.f - sy);
         Point a(x0, y0), b(x0 + sx, y0), c(x0, y0 + sy), d(x0 + sx, y0 + sy);
         tris = {a, b, c, c, b, d};
         return;
     }
-    const Point c = midpoint_;
+    const Point c = midpoint;
     float sweep = alpha * kTwoPi;
     // Key angles: the start, every corner passed, the end.
     std::vector<float> angles{0.f};
@@ -100,15 +100,15 @@ void ProgressTimer::shapeFor(Type type_, float percentage_, const Point& midpoin
     std::vector<float> cornerAngles;
     for (const Point& k : corners) {
         float a = angleOf(c, k);
-        if (reverse_) a = a == 0.f ? 0.f : kTwoPi - a;
+        if (reverse) a = a == 0.f ? 0.f : kTwoPi - a;
         if (a > 0.f && a < sweep) cornerAngles.push_back(a);
     }
     std::sort(cornerAngles.begin(), cornerAngles.end());
     angles.insert(angles.end(), cornerAngles.begin(), cornerAngles.end());
     angles.push_back(sweep);
     for (size_t i = 0; i + 1 < angles.size(); ++i) {
-        float a0 = reverse_ ? -angles[i] : angles[i];
-        float a1 = reverse_ ? -angles[i + 1] : angles[i + 1];
+        float a0 = reverse ? -angles[i] : angles[i];
+        float a1 = reverse ? -angles[i + 1] : angles[i + 1];
         tris.push_back(c);
         tris.push_back(boundaryPoint(c, a0));
         tris.push_back(boundaryPoint(c, a1));
