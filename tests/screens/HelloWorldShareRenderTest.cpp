@@ -24,11 +24,19 @@ namespace {
 // Per channel: the same pictures drawn the same way, on screen and off.
 const int kTolerance = 6;
 
+// One headless context for the whole program, never closed: the GL driver
+// then stays loaded until exit and its one-time allocations are not reported
+// as leaks from unmapped code.
+stage::GLContext* sharedContext() {
+    static stage::GLContext* context = stage::GLContext::createHeadless(320, 480).release();
+    return context;
+}
+
 class ShareRender : public screens_test::ScreensTest {
 protected:
     void SetUp() override {
-        context_ = stage::GLContext::createHeadless(320, 480);
-        if (!context_ || !context_->isValid()) GTEST_SKIP() << "no headless GL context";
+        context_ = sharedContext();
+        if (!context_ || !context_->isValid() || !context_->makeCurrent()) GTEST_SKIP() << "no headless GL context";
         renderer_ = std::make_unique<stage::Renderer>();
         renderer_->setFrameSize(context_->width(), context_->height());
         renderer_->setScreenFramebuffer(context_->screenFramebuffer());
@@ -41,7 +49,6 @@ protected:
         stage::TextureCache::getInstance()->removeAllTextures();
         stage::AutoreleasePool::current()->drain();
         renderer_.reset();
-        context_.reset();
     }
 
     stage::Image screen() {
@@ -60,7 +67,7 @@ protected:
         return worst;
     }
 
-    std::unique_ptr<stage::GLContext> context_;
+    stage::GLContext* context_ = nullptr;
     std::unique_ptr<stage::Renderer> renderer_;
 };
 
