@@ -81,7 +81,10 @@ std::vector<Item> drawList() {
     return items;
 }
 
-std::map<std::string, double> g_frameMs;
+// Summed over repetitions (which are interleaved, so load changes on a
+// shared machine hit both renderers alike).
+std::map<std::string, double> g_totalMs;
+std::map<std::string, int> g_frames;
 std::map<std::string, int> g_drawCalls;
 
 struct Ours {
@@ -181,7 +184,8 @@ struct Sdl {
 };
 
 void record(benchmark::State& state, const std::string& key, double totalMs, int frames) {
-    if (frames > 0) g_frameMs[key] = totalMs / frames;
+    g_totalMs[key] += totalMs;
+    g_frames[key] += frames;
     state.counters["frame_ms"] = frames > 0 ? totalMs / frames : 0;
 }
 
@@ -237,15 +241,29 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "SDL video does not start: %s\n", SDL_GetError());
         return 1;
     }
-    benchmark::Initialize(&argc, argv);
+    // Unless told otherwise: three repetitions of each, in random order.
+    std::vector<char*> args(argv, argv + argc);
+    bool repetitionsGiven = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0) repetitionsGiven = true;
+    static char reps[] = "--benchmark_repetitions=3";
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    static char aggregates[] = "--benchmark_report_aggregates_only=true";
+    if (!repetitionsGiven) {
+        args.push_back(reps);
+        args.push_back(interleave);
+        args.push_back(aggregates);
+    }
+    int n = static_cast<int>(args.size());
+    benchmark::Initialize(&n, args.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::printf("\n%-10s %12s %12s %8s %14s\n", "frame", "ours ms", "SDL ms", "ratio", "draw calls");
     for (const char* key : {"320x480", "1080x1920"}) {
-        auto o = g_frameMs.find(std::string("ours ") + key), s = g_frameMs.find(std::string("sdl ") + key);
-        if (o == g_frameMs.end() || s == g_frameMs.end()) continue;
-        std::printf("%-10s %12.3f %12.3f %8.3f %14d\n", key, o->second, s->second, o->second / s->second,
-                    g_drawCalls[key]);
+        std::string ours = std::string("ours ") + key, sdl = std::string("sdl ") + key;
+        if (g_frames[ours] == 0 || g_frames[sdl] == 0) continue;
+        double o = g_totalMs[ours] / g_frames[ours], s = g_totalMs[sdl] / g_frames[sdl];
+        std::printf("%-10s %12.3f %12.3f %8.3f %14d\n", key, o, s, o / s, g_drawCalls[key]);
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return 0;
