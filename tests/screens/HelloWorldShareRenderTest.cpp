@@ -91,6 +91,7 @@ TEST_F(ShareRender, PictureLeavesOutTheButtonsAndKeepsTheFullHeightUnderASqueeze
     stage::Image withButtons = screen();
 
     // The host squeezes the view to 0.92 of its height, keeping the bottom edge.
+    harness_.runningScene()->setAnchorPoint(stage::Point(0.5f, 0.0f));
     harness_.runningScene()->setScaleY(0.92f);
     harness_.touchDown(screens_test::layoutPoint(250, 211 * 0.92f));
     harness_.touchUp(screens_test::layoutPoint(250, 211 * 0.92f));

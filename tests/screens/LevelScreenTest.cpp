@@ -338,3 +338,17 @@ TEST_F(PatientSelection, TouchEndLogsItsPoint) {
     EXPECT_TRUE(harness_.log().contains(line));
     EXPECT_EQ(Character_Selected, 1) << "no portrait there";
 }
+
+TEST_F(PatientSelection, UnderASqueezeATouchMeetsThePortraitWhereItIsDrawn) {
+    // The host squeezes the view to 0.92 of its height onto its bottom edge.
+    harness_.runningScene()->setAnchorPoint(stage::Point(0.5f, 0.0f));
+    harness_.runningScene()->setScaleY(0.92f);
+    const stage::Rect box = portrait(4)->boundingBox();  // in the screen's own space
+    const float x = portrait(4)->getPositionX();
+    // Just above the drawn top edge: not on the portrait any more.
+    harness_.tap(stage::Point(x, (box.getMaxY() + 8) * 0.92f));
+    EXPECT_EQ(Character_Selected, 1);
+    // Just above the drawn bottom edge: on it.
+    harness_.tap(stage::Point(x, (box.getMinY() + 4) * 0.92f));
+    EXPECT_EQ(Character_Selected, 4);
+}
