@@ -69,6 +69,7 @@ TEST(VYNNavigationTest, TheStoredScaleGoesToTheTransitionAndEveryNewScene) {
     first->setScaleY(0.92f);  // squeezed by the host meanwhile
 
     Scene* second = Scene::create();
+    second->retain();  // looked at again after it has been replaced
     VYNNavigation::presentView(second, VYNTransitionFade, 0.5f);
     Scene* wrapper = Director::getInstance()->getNextScene();
     EXPECT_FLOAT_EQ(wrapper->getScaleY(), 0.92f);
@@ -85,6 +86,7 @@ TEST(VYNNavigationTest, TheStoredScaleGoesToTheTransitionAndEveryNewScene) {
     EXPECT_FLOAT_EQ(third->getScaleY(), 0.92f);
     EXPECT_EQ(third->getAnchorPoint(), stage::Point(0.5f, 0.0f));
     EXPECT_FLOAT_EQ(second->getScaleY(), 1.0f);
+    second->release();
 
     Scene* pushed = Scene::create();
     VYNNavigation::pushView(pushed);

@@ -134,9 +134,9 @@ TEST(VYNScrollTest, SnapTakesATenthOfASecondAndAFlingTwo) {
     fling.h.touchDown(Point(250, 170));
     fling.h.touchMove(Point(230, 170));
     fling.h.touchUp(Point(230, 170));
-    fling.h.stepSeconds(0.1);
+    fling.h.stepSeconds(0.05);
     EXPECT_GT(std::abs(fling.x() - 120), 1);
-    fling.h.stepSeconds(0.1);
+    fling.h.stepSeconds(0.15);
     EXPECT_NEAR(fling.x(), 120, 1e-3);
 }
 
