@@ -7,6 +7,9 @@
 
 #include "stage/base/AutoreleasePool.h"
 #include "stage/base/Log.h"
+#include "stage/core/Director.h"
+#include "stage/core/GLView.h"
+#include "stage/scene/Scene.h"
 #include "stage/platform/FileUtils.h"
 #include "stage/render/Texture2D.h"
 #include "stage/render/TextureCache.h"
@@ -143,4 +146,25 @@ TEST_F(ParticleSim, BadFileGivesAnEmptyHarmlessSystem) {
     }
     EXPECT_TRUE(cap.containsFragment("bad.plist"));
     EXPECT_TRUE(cap.containsFragment("no-such-file.plist"));
+}
+
+TEST_F(ParticleSim, AutoRemoveTakesAFinishedSystemOutOfTheScene) {
+    GLView::getInstance()->setFrameSize(320, 480);
+    GLView::getInstance()->setDesignResolutionSize(320, 480, ResolutionPolicy::NoBorder);
+    Director* d = Director::getInstance();
+    d->setOpenGLView(GLView::getInstance());
+    Scene* s = Scene::create();
+    d->runWithScene(s);
+    d->mainLoop();
+    ParticleConfig c = simple();
+    c.duration = 0.2f;
+    c.life = 0.2f;
+    ParticleSystem* ps = ParticleSystem::createWithConfig(c);
+    ps->setAutoRemoveOnFinish(true);
+    s->addChild(ps);
+    for (int i = 0; i < 10; ++i) d->mainLoop();
+    EXPECT_EQ(s->getChildrenCount(), 1u);  // still emitting or fading
+    for (int i = 0; i < 40; ++i) d->mainLoop();
+    EXPECT_EQ(s->getChildrenCount(), 0u);
+    d->reset();
 }
