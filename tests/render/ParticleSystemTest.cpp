@@ -11,6 +11,7 @@
 #include "stage/core/GLView.h"
 #include "stage/scene/Scene.h"
 #include "stage/platform/FileUtils.h"
+#include "stage/render/Image.h"
 #include "stage/render/Texture2D.h"
 #include "stage/render/TextureCache.h"
 #include "stage/scene/ParticleSystem.h"
@@ -167,4 +168,17 @@ TEST_F(ParticleSim, AutoRemoveTakesAFinishedSystemOutOfTheScene) {
     for (int i = 0; i < 40; ++i) d->mainLoop();
     EXPECT_EQ(s->getChildrenCount(), 0u);
     d->reset();
+}
+
+TEST_F(ParticleSim, TextureFileIsFoundBesideTheParticleFile) {
+    std::string dir = rt::scratchDir("besides");
+    const uint8_t px[16] = {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};
+    Image img;
+    ASSERT_TRUE(img.initWithRawData(px, 2, 2));
+    ASSERT_TRUE(img.saveToFile(dir + "spark.png"));
+    std::ofstream(dir + "spark.plist") << "<plist version=\"1.0\"><dict><key>maxParticles</key><integer>5</integer>"
+                                          "<key>textureFileName</key><string>spark.png</string></dict></plist>";
+    ParticleSystem* ps = ParticleSystem::create(dir + "spark.plist");
+    ASSERT_NE(ps->getTexture(), nullptr);
+    EXPECT_EQ(ps->getTexture()->pixelsWide(), 2);
 }

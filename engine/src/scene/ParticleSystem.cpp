@@ -121,12 +121,21 @@ void ParticleSystem::loadTexture(const std::string& what) {
             return;
         }
     }
-    if (!config_.textureFileName.empty() &&
-        !FileUtils::getInstance()->fullPathForFilename(config_.textureFileName).empty()) {
-        Texture2D* t = TextureCache::getInstance()->addImage(config_.textureFileName);
-        if (!t->isMissing()) {
-            setTexture(t);
-            return;
+    if (!config_.textureFileName.empty()) {
+        // By bare name on the search paths, else beside the particle file.
+        std::string key = config_.textureFileName;
+        if (FileUtils::getInstance()->fullPathForFilename(key).empty()) {
+            std::string path = FileUtils::getInstance()->fullPathForFilename(what);
+            auto slash = path.rfind('/');
+            std::string beside = slash == std::string::npos ? std::string() : path.substr(0, slash + 1) + key;
+            key = !beside.empty() && FileUtils::getInstance()->isFileExist(beside) ? beside : std::string();
+        }
+        if (!key.empty()) {
+            Texture2D* t = TextureCache::getInstance()->addImage(key);
+            if (!t->isMissing()) {
+                setTexture(t);
+                return;
+            }
         }
     }
     STAGE_LOGW(kTag, "%s: no usable texture (\"%s\"); the default particle is used", what.c_str(),
