@@ -44,6 +44,7 @@
 #include "stage/action/Spawn.h"
 #include "stage/action/TintBy.h"
 #include "stage/action/TintTo.h"
+#include "stage/core/ActionManager.h"
 #include "stage/core/Director.h"
 #include "stage/render/Texture2D.h"
 #include "stage/scene/Scene.h"
@@ -397,4 +398,22 @@ TEST(Action, AnimatePlaysFramesOnceAndKeepsTheLast) {
     f.h.stepFrames(20);
     EXPECT_FLOAT_EQ(sprite->getTextureRect().origin.x, 20);
     EXPECT_EQ(sprite->numberOfRunningActions(), 0u);
+}
+
+TEST(Action, RemovingEveryActionOfEveryNodeAtOnceIsSafe) {
+    // Stopping the actions of several nodes in one call must not compact the
+    // list it is walking.
+    Fixture f;
+    Node* second = Target::create();
+    f.node->getParent()->addChild(second);
+    Node* third = Target::create();
+    f.node->getParent()->addChild(third);
+    for (Node* n : {static_cast<Node*>(f.node), second, third}) {
+        n->runAction(MoveBy::create(1.0f, Point(10, 0)));
+        n->runAction(RotateBy::create(1.0f, 90));
+    }
+    f.h.stepFrames(1);
+    Director::getInstance()->getActionManager()->removeAllActions();
+    for (Node* n : {static_cast<Node*>(f.node), second, third}) EXPECT_EQ(n->numberOfRunningActions(), 0u);
+    f.h.stepFrames(2);
 }

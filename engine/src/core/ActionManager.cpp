@@ -50,7 +50,14 @@ void ActionManager::discard(Action* action) {
 }
 
 void ActionManager::removeAllActions() {
-    for (const auto& e : entries_) removeAllActionsFromTarget(e->target);
+    // Compacting inside the loop would erase entries from under it, so the
+    // releases wait, as during an update, until every action is stopped.
+    ++updating_;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i]) removeAllActionsFromTarget(entries_[i]->target);
+    }
+    --updating_;
+    compact();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
