@@ -250,7 +250,7 @@ def mockups(resources, out_dir):
         _put(ctx, resources, "level_char2_1.png", 267, 350)
         _put(ctx, resources, "level_shelf.png", 384, 166)
         for n, (x, y) in enumerate(((609, 990), (606, 775), (605, 566), (603, 327)), 1):
-            _put(ctx, resources, f"level_character-{n}_1.png", x, y, anchor=(0.5, 1.0))
+            _put(ctx, resources, f"level_character-{n}_2.png", x, y, anchor=(0.5, 1.0))
         _put(ctx, resources, "home.png", 118, 823, U)
     scenes["level"] = level
 

@@ -309,6 +309,8 @@ def level_char(name, w, h):
 
 @picture(r"level_character-\d_[12]\.png")
 def portrait(name, w, h):
+    # Frame 2 is the face the portrait rests on between blinks (the animation
+    # leaves its last frame showing); frame 1 is the quick laughing blink.
     c = int(name[len("level_character-")])
     frame = int(name[-5])
     g = patients.Geo(c)
@@ -335,7 +337,7 @@ def portrait(name, w, h):
     sub_w, sub_h = w - 40, h - 56
     ctx.translate(20, 36)
     patients.framed(ctx, (fx - 200, fy - 170, fx + 200, fy + 190), sub_w, sub_h,
-                    lambda cx: patients.paint_head(cx, g, lid=5 if frame == 1 else 15, lips=14 if frame == 1 else 1))
+                    lambda cx: patients.paint_head(cx, g, lid=15 if frame == 1 else 5, lips=1 if frame == 1 else 14))
     ctx.restore()
     return s
 
