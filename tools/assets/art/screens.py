@@ -271,7 +271,8 @@ def level_bg(name, w, h):
     rgb(ctx, OUTLINE)
     ctx.set_line_width(5)
     ctx.stroke()
-    text(ctx, "Who is ill today?", 235, 300, 42, colour=ORANGE, width=380)
+    # Kept 60 units in from the left edge: a 16:9 phone crops that much.
+    text(ctx, "Who is ill today?", 260, 300, 42, colour=ORANGE, width=360)
     rrect(ctx, 60, 380, 180, 110, 16)
     fill_stroke(ctx, WHITE, OUTLINE, 4)
     cross(ctx, 150, 435, 34, 12)
