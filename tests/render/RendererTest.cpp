@@ -110,6 +110,33 @@ TEST(RendererBatching, OneDrawCallPerRunOfSameTextureAndBlend) {
     b->release();
 }
 
+TEST(RendererBatching, OpaqueBatchesDrawWithBlendingOffAndLookTheSame) {
+    // An opaque quad under a half-transparent one of the same texture: the
+    // batch goes back to blending, so the second still blends.
+    rt::GLFixture gl;
+    ASSERT_TRUE(gl.start(32, 32));
+    gl.renderer->setDesignSize(32, 32);
+    Texture2D* red = solidTexture(255, 0, 0);
+    Texture2D* green = solidTexture(0, 255, 0);
+    gl.renderer->beginFrame();
+    RenderVertex q[4];
+    quad(q, 0, 0, 32, 32);
+    gl.renderer->drawQuad(green, q, BlendFunc::ALPHA_PREMULTIPLIED);
+    quad(q, 0, 0, 16, 32, 128);
+    gl.renderer->drawQuad(red, q, BlendFunc::ALPHA_PREMULTIPLIED);
+    quad(q, 16, 0, 16, 32);
+    gl.renderer->drawQuad(red, q, BlendFunc::ALPHA_PREMULTIPLIED);
+    gl.renderer->endFrame();
+    EXPECT_EQ(gl.renderer->drawCallsLastFrame(), 2);
+    Image img = gl.screen();
+    EXPECT_NEAR(img.pixelAt(4, 4)[0], 128, 2);  // half red over green
+    EXPECT_NEAR(img.pixelAt(4, 4)[1], 127, 2);
+    EXPECT_EQ(img.pixelAt(24, 4)[0], 255);       // opaque red
+    EXPECT_EQ(img.pixelAt(24, 4)[1], 0);
+    red->release();
+    green->release();
+}
+
 TEST(RendererStateCache, SkipsRedundantCallsUntilInvalidated) {
     rt::GLFixture gl;
     ASSERT_TRUE(gl.start(16, 16));

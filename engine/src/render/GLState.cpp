@@ -28,8 +28,13 @@ void GLState::useProgram(unsigned program) {
 
 void GLState::blendFunc(uint32_t src, uint32_t dst) {
     if (blendKnown_ && blendSrc_ == src && blendDst_ == dst) return;
-    glEnable(GL_BLEND);
-    glBlendFunc(src, dst);
+    // (ONE, ZERO) is a plain copy: switch blending off instead.
+    if (src == GL_ONE && dst == GL_ZERO) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        glBlendFunc(src, dst);
+    }
     blendSrc_ = src;
     blendDst_ = dst;
     blendKnown_ = true;

@@ -159,13 +159,38 @@ void Renderer::endFrame() {
     quadsLastFrame_ = quads_;
 }
 
-void Renderer::appendQuad(Batch kind, unsigned texture, const RenderVertex quad[4], const BlendFunc& blend) {
-    if (batch_ != kind || batchTexture_ != texture || batchBlend_ != blend ||
-        vertices_.size() >= static_cast<size_t>(kMaxQuads) * 4)
+void Renderer::appendQuad(Batch kind, unsigned texture, const RenderVertex quad[4], const BlendFunc& blend,
+                          bool opaque) {
+    // An opaque quad asked for with premultiplied blending looks the same
+    // with blending off, which saves reading the target back for every
+    // pixel (full-screen backgrounds). It joins an open premultiplied batch
+    // of its texture as it is; a batch of such quads turns back to
+    // premultiplied blending when a see-through quad of the same texture
+    // joins it, so the number of draw calls never grows.
+    bool sameRun = batch_ == kind && batchTexture_ == texture &&
+                   vertices_.size() < static_cast<size_t>(kMaxQuads) * 4;
+    bool wantsAuto = opaque && blend == BlendFunc::ALPHA_PREMULTIPLIED;
+    bool join = false;
+    if (sameRun && batchOpaque_) {
+        if (wantsAuto) {
+            join = true;
+        } else if (blend == BlendFunc::ALPHA_PREMULTIPLIED || blend == BlendFunc::DISABLE) {
+            // Blending back on for a see-through quad; or an explicit plain
+            // copy, after which the batch may no longer change its mind.
+            batchBlend_ = blend;
+            batchOpaque_ = false;
+            join = true;
+        }
+    } else if (sameRun) {
+        join = batchBlend_ == blend;
+    }
+    if (!join) {
         flush();
-    batch_ = kind;
-    batchTexture_ = texture;
-    batchBlend_ = blend;
+        batch_ = kind;
+        batchTexture_ = texture;
+        batchOpaque_ = wantsAuto;
+        batchBlend_ = wantsAuto ? BlendFunc::DISABLE : blend;
+    }
     const AffineTransform& t = extra_.back();
     if (t.isIdentity()) {
         vertices_.insert(vertices_.end(), quad, quad + 4);
@@ -183,11 +208,13 @@ void Renderer::appendQuad(Batch kind, unsigned texture, const RenderVertex quad[
 
 void Renderer::drawQuad(Texture2D* texture, const RenderVertex quad[4], const BlendFunc& blend) {
     unsigned name = texture ? texture->glName() : whiteTexture();
-    appendQuad(Batch::Textured, name, quad, blend);
+    bool opaque = texture && texture->isOpaque() && quad[0].a == 255 && quad[1].a == 255 && quad[2].a == 255 &&
+                  quad[3].a == 255;
+    appendQuad(Batch::Textured, name, quad, blend, opaque);
 }
 
 void Renderer::drawColorQuad(const RenderVertex quad[4], const BlendFunc& blend) {
-    appendQuad(Batch::Colored, 0, quad, blend);
+    appendQuad(Batch::Colored, 0, quad, blend, false);
 }
 
 void Renderer::flush() {

@@ -56,6 +56,8 @@ bool Texture2D::initWithRGBA(const uint8_t* rgba, int width, int height, bool al
     height_ = height;
     renderTarget_ = false;
     pixels_.assign(rgba, rgba + static_cast<size_t>(width) * height * 4);
+    opaque_ = true;
+    for (size_t i = 3; i < pixels_.size() && opaque_; i += 4) opaque_ = pixels_[i] == 255;
     if (!alreadyPremultiplied) {
         for (size_t i = 0; i < pixels_.size(); i += 4) {
             unsigned a = pixels_[i + 3];
@@ -74,6 +76,7 @@ bool Texture2D::initRenderTarget(int width, int height) {
     width_ = width;
     height_ = height;
     renderTarget_ = true;
+    opaque_ = false;
     pixels_.clear();
     return true;
 }

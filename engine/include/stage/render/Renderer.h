@@ -139,7 +139,7 @@ private:
     enum class Batch { None, Textured, Colored };
     void createGLObjects();
     void applyTargetViewport();
-    void appendQuad(Batch kind, unsigned texture, const RenderVertex quad[4], const BlendFunc& blend);
+    void appendQuad(Batch kind, unsigned texture, const RenderVertex quad[4], const BlendFunc& blend, bool opaque);
     unsigned whiteTexture();
 
     struct Target {
@@ -162,6 +162,7 @@ private:
     Batch batch_ = Batch::None;
     unsigned batchTexture_ = 0;
     BlendFunc batchBlend_;
+    bool batchOpaque_ = false;  // blending switched off because every quad so far is opaque
     std::vector<RenderVertex> vertices_;
     std::vector<uint16_t> indices_;
 

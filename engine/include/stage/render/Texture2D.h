@@ -42,6 +42,8 @@ public:
     bool isMissing() const { return missing_; }
     void setMissing(bool missing) { missing_ = missing; }
     bool isRenderTarget() const { return renderTarget_; }
+    // True when every pixel has full alpha (never for render targets).
+    bool isOpaque() const { return opaque_; }
 
     // Premultiplied RGBA8, top row first; empty for render targets.
     const std::vector<uint8_t>& pixels() const { return pixels_; }
@@ -72,6 +74,7 @@ private:
     int height_ = 0;
     bool missing_ = false;
     bool renderTarget_ = false;
+    bool opaque_ = false;
     bool linear_ = true;
     bool filterDirty_ = false;
     unsigned glName_ = 0;
