@@ -36,6 +36,9 @@ const int kHeadlessWidth = 540;
 const int kHeadlessHeight = 960;
 // --fast runs are the same every time: the random source is seeded too.
 const uint32_t kFastSeed = 1;
+// Exit status when no window can be opened (the play command then falls
+// back to the headless demo).
+const int kNoWindow = 3;
 
 void onStopSignal(int) { FrameLoop::requestStop(); }
 
@@ -134,12 +137,12 @@ int ClinicProgram::run(int argc, char** argv) {
     if (!options.headless) {
         if (width == 0 && !GameWindow::defaultFrameSize(width, height)) {
             std::fprintf(stderr, "clinic: no display to open a window on (use --headless)\n");
-            return 1;
+            return kNoWindow;
         }
         window = GameWindow::open(width, height);
         if (!window) {
             std::fprintf(stderr, "clinic: cannot open a %dx%d window (use --headless)\n", width, height);
-            return 1;
+            return kNoWindow;
         }
         width = window->width();
         height = window->height();

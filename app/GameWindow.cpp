@@ -3,17 +3,34 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "stage/base/Log.h"
 #include "stage/render/GLContext.h"
 
 namespace {
+
 const char* kTag = "clinic";
+
+// With no display SDL falls back to drivers that show nothing; unless they
+// were asked for, that is no window at all.
+bool showsNothing() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || SDL_getenv("SDL_VIDEODRIVER")) return false;
+    if (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0) return false;
+    STAGE_LOGE(kTag, "no display: SDL could only start its \"%s\" video driver", driver);
+    return true;
 }
+
+}  // namespace
 
 bool GameWindow::defaultFrameSize(int& width, int& height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         STAGE_LOGE(kTag, "no display: %s", SDL_GetError());
+        return false;
+    }
+    if (showsNothing()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     height = 960;
@@ -32,6 +49,7 @@ std::unique_ptr<GameWindow> GameWindow::open(int width, int height) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     std::unique_ptr<GameWindow> w(new GameWindow());
     w->context_ = stage::GLContext::createWindow("Clinic", width, height);
+    if (w->context_ && showsNothing()) w->context_.reset();
     if (!w->context_) {
         STAGE_LOGE(kTag, "cannot open a %dx%d window (is there a display? try --headless)", width, height);
         return nullptr;

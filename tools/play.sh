@@ -4,7 +4,8 @@
 # program, then:
 #   - with a display: opens the game in a window (extra arguments are passed
 #     to clinic, e.g. --frame 720x1280);
-#   - without one: plays the demo script headless and lists its screenshots.
+#   - without one (or when no window opens on it): plays the demo script
+#     headless and lists its screenshots.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,13 +21,19 @@ export STAGE_LOG_LEVEL="${STAGE_LOG_LEVEL:-info}"
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   echo "play: opening the game in a window (close it to stop)"
-  exec "$clinic" "$@"
+  status=0
+  "$clinic" "$@" || status=$?
+  # 3: no window could be opened on this display; play the demo instead.
+  [ "$status" -ne 3 ] && exit "$status"
+  echo "play: no window could be opened on this display"
+else
+  echo "play: no display"
 fi
 
 shots="${CLINIC_SHOT_DIR:-$build/demo-shots}"
 data="$build/demo-data"
-rm -rf "$shots" "$data"
-echo "play: no display; playing demo/demo.script headless"
+rm -rf "$shots" "$data" "$data-pictures"
+echo "play: playing demo/demo.script headless"
 "$clinic" --headless --fast --script demo/demo.script --shot-dir "$shots" \
           --writable-dir "$data" --state-out "$shots/state.json" --stats "$@"
 echo "play: screenshots in $shots:"

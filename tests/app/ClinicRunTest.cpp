@@ -53,9 +53,11 @@ protected:
     }
 
     // Runs clinic in the test's directory; stdout and stderr are kept.
-    Outcome clinic(const std::string& args) {
+    // `prefix` goes before the program (e.g. "env -u DISPLAY ").
+    Outcome clinic(const std::string& args, const std::string& prefix = "") {
         const std::string out = dir_ + "/stdout.txt", err = dir_ + "/stderr.txt";
-        const std::string cmd = "cd '" + dir_ + "' && '" CLINIC_BINARY "' " + args + " >'" + out + "' 2>'" + err + "'";
+        const std::string cmd =
+            "cd '" + dir_ + "' && " + prefix + "'" CLINIC_BINARY "' " + args + " >'" + out + "' 2>'" + err + "'";
         int raw = std::system(cmd.c_str());
         Outcome r;
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -216,6 +218,16 @@ TEST_F(ClinicRun, BadOptionsAreRefusedAndHelpListsTheOptions) {
     for (const char* option : {"--headless", "--script", "--shot-dir", "--state-out", "--seconds", "--frames",
                                "--fast", "--writable-dir", "--seed", "--stats", "--frame", "--banner", "--ad-ready"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
+}
+
+TEST_F(ClinicRun, NoDisplayForAWindowIsItsOwnStatus) {
+    // SDL's own choice without a display is a driver that shows nothing.
+    Outcome r = clinic("--frames 1 --writable-dir data", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_NE(r.err.find("use --headless"), std::string::npos) << r.err;
+    // Asked for a display driver that cannot start.
+    r = clinic("--frame 320x480 --frames 1 --writable-dir data", "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ");
+    EXPECT_EQ(r.status, 3) << r.err;
 }
 
 TEST_F(ClinicRun, DemoScriptPlaysThroughAndShootsEveryScreen) {
