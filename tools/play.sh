@@ -30,9 +30,14 @@ else
   echo "play: no display"
 fi
 
-shots="${CLINIC_SHOT_DIR:-$build/demo-shots}"
 data="$build/demo-data"
-rm -rf "$shots" "$data" "$data-pictures"
+rm -rf "$data" "$data-pictures"
+if [ -n "${CLINIC_SHOT_DIR:-}" ]; then
+  shots="$CLINIC_SHOT_DIR"  # the caller's folder: written into, never emptied
+else
+  shots="$build/demo-shots"
+  rm -rf "$shots"
+fi
 echo "play: playing demo/demo.script headless"
 "$clinic" --headless --fast --script demo/demo.script --shot-dir "$shots" \
           --writable-dir "$data" --state-out "$shots/state.json" --stats "$@"
