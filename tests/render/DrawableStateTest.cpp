@@ -2,6 +2,9 @@
 // sizes and the font fallback, render textures without a renderer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "stage/action/ProgressFromTo.h"
 #include "stage/action/ProgressTo.h"
 #include "stage/base/AutoreleasePool.h"
@@ -98,4 +101,31 @@ TEST_F(DrawableState, RenderTextureWithoutRendererSavesABlankPicture) {
     EXPECT_EQ(img.width(), 320);
     EXPECT_EQ(img.height(), 480);
     EXPECT_EQ(RenderTexture::create(0.5f, 10), nullptr);
+}
+
+TEST_F(DrawableState, LabelAlignmentPlacesTheTextInItsBox) {
+    // Where the ink lies in a 200-point-wide box, per alignment.
+    auto inkSpan = [](Label* l) {
+        const auto& px = l->getTexture()->pixels();
+        int w = l->getTexture()->pixelsWide(), h = l->getTexture()->pixelsHigh();
+        int lo = w, hi = -1;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (px[(static_cast<size_t>(y) * w + x) * 4 + 3] > 128) {
+                    lo = std::min(lo, x);
+                    hi = std::max(hi, x);
+                }
+        return std::make_pair(lo, hi);
+    };
+    struct Case {
+        Label::HAlign align;
+        int minLo, maxHi;
+    } cases[] = {{Label::HAlign::Left, 0, 60}, {Label::HAlign::Center, 60, 140}, {Label::HAlign::Right, 140, 199}};
+    for (const auto& c : cases) {
+        Label* l = Label::create("MM", "DejaVu Sans", 20, Size(200, 40), c.align);
+        auto [lo, hi] = inkSpan(l);
+        EXPECT_GE(lo, c.minLo);
+        EXPECT_LE(hi, c.maxHi);
+        EXPECT_LT(lo, hi);
+    }
 }
