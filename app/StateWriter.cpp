@@ -14,6 +14,7 @@
 #include "stage/platform/UserDefault.h"
 #include "stage/scene/Layer.h"
 #include "stage/scene/Scene.h"
+#include "stage/scene/TransitionScene.h"
 
 namespace {
 
@@ -27,18 +28,14 @@ std::string classNameOf(const stage::Node& node) {
     return status == 0 && name ? std::string(name.get()) : std::string(mangled);
 }
 
-// The screen's layer: the first layer child of the scene. A transition holds
-// the scenes it moves between: the last scene child is the incoming one.
-const stage::Layer* screenLayerOf(const stage::Node* scene, int depth) {
-    if (!scene || depth > 4) return nullptr;
-    const auto* asScene = dynamic_cast<const stage::Scene*>(scene);
-    if (asScene && asScene->isTransition()) {
-        const auto& children = scene->getChildren();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            if (dynamic_cast<const stage::Scene*>(*it)) return screenLayerOf(*it, depth + 1);
-        }
-        return nullptr;
-    }
+// The screen's layer: the first layer child of the scene. During a
+// transition it is the incoming scene's.
+const stage::Layer* screenLayerOf(const stage::Scene* scene) {
+    if (!scene) return nullptr;
+    if (const auto* transition = dynamic_cast<const stage::TransitionScene*>(scene))
+        return transition->getInScene() && transition->getInScene() != scene
+                   ? screenLayerOf(transition->getInScene())
+                   : nullptr;
     for (const stage::Node* child : scene->getChildren()) {
         if (const auto* layer = dynamic_cast<const stage::Layer*>(child)) return layer;
     }
@@ -48,7 +45,7 @@ const stage::Layer* screenLayerOf(const stage::Node* scene, int depth) {
 }  // namespace
 
 std::string StateWriter::runningScreenName() {
-    const stage::Layer* layer = screenLayerOf(stage::Director::getInstance()->getRunningScene(), 0);
+    const stage::Layer* layer = screenLayerOf(stage::Director::getInstance()->getRunningScene());
     return layer ? classNameOf(*layer) : std::string();
 }
 
