@@ -230,10 +230,15 @@ TEST_F(ClinicRun, NoDisplayForAWindowIsItsOwnStatus) {
     EXPECT_EQ(r.status, 3) << r.err;
 }
 
-TEST_F(ClinicRun, DemoScriptPlaysThroughAndShootsEveryScreen) {
+TEST_F(ClinicRun, DemoScriptPlaysThroughAndShootsEveryScreenTheSameEveryTime) {
     Outcome r = clinic("--headless --fast --frame 320x480 --script '" CLINIC_DEMO_SCRIPT
-                   "' --shot-dir shots --state-out end.json --writable-dir data");
+                       "' --shot-dir shots --state-out end.json --writable-dir data");
     ASSERT_EQ(r.status, 0) << r.err;
+    // A second fast run, in a fresh writable directory, draws the same frames:
+    // nothing in a fast run follows the wall clock.
+    Outcome again = clinic("--headless --fast --frame 320x480 --script '" CLINIC_DEMO_SCRIPT
+                           "' --shot-dir shots-again --writable-dir data-again");
+    ASSERT_EQ(again.status, 0) << again.err;
     // Every shot line of the demo wrote its picture.
     std::ifstream demo(CLINIC_DEMO_SCRIPT);
     std::string line;
@@ -244,6 +249,7 @@ TEST_F(ClinicRun, DemoScriptPlaysThroughAndShootsEveryScreen) {
         if (!(words >> word >> name) || word != "shot") continue;
         if (name.size() < 4 || name.substr(name.size() - 4) != ".png") name += ".png";
         EXPECT_TRUE(fs::exists(dir_ + "/shots/" + name)) << name;
+        EXPECT_EQ(readAll(dir_ + "/shots/" + name), readAll(dir_ + "/shots-again/" + name)) << name;
         ++shots;
     }
     EXPECT_GT(shots, 0);
