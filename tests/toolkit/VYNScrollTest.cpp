@@ -178,6 +178,20 @@ TEST(VYNScrollTest, TouchOffStopsDragsAndTapsScrollingOffOnlyDrags) {
     EXPECT_EQ(f.receiver.fired, 2);  // a 40-point drag is no tap
 }
 
+TEST(VYNScrollTest, DraggingTheStripOverItsItemsFiresNone) {
+    StripFixture f;
+    f.menu()->setPositionX(200);
+    // Begins on an item; the item travels with the finger, but the release
+    // lies 40 points left of the begin.
+    f.h.drag(Point(150, 170), Point(110, 170), 4);
+    EXPECT_EQ(f.receiver.fired, 0);
+    f.h.stepSeconds(0.3);
+    EXPECT_NEAR(f.x(), 160, 1e-3);  // last step 10: no fling
+    // A short wobble still counts as a tap.
+    f.h.drag(Point(150, 170), Point(145, 170), 2);
+    EXPECT_EQ(f.receiver.fired, 1);
+}
+
 TEST(VYNScrollTest, HiddenStripTakesNoTaps) {
     StripFixture f;
     f.strip->applyHidden(true);
