@@ -4,10 +4,17 @@
 #include "stage/base/Check.h"
 #include "stage/scene/MenuItem.h"
 
+VYNButton* VYNButton::build(const std::vector<stage::MenuItem*>& items) {
+    VYNButton* menu = new VYNButton();
+    menu->initWithItems(items);
+    menu->autorelease();
+    return menu;
+}
+
 VYNButton* VYNButton::addSingle(stage::MenuItem* item, stage::Node* parent) {
     std::vector<stage::MenuItem*> items;
     if (item) items.push_back(item);
-    VYNButton* menu = makeMenu<VYNButton>(items);
+    VYNButton* menu = build(items);
     STAGE_CHECK(parent != nullptr, "btnAdd needs a parent");
     if (parent) parent->addChild(menu);
     return menu;
@@ -30,5 +37,5 @@ VYNButton* VYNButton::btnAddWithArray(stage::Array* items) {
             if (auto* item = dynamic_cast<stage::MenuItem*>(object)) list.push_back(item);
         }
     }
-    return makeMenu<VYNButton>(list);
+    return build(list);
 }

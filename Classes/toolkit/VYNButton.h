@@ -2,7 +2,7 @@
 // An engine menu with the toolkit's operations. It takes single touches at
 // the engine menu's priority (-128) and swallows them; an item fires when a
 // touch ends on it. VYNBeganMenu, VYNMoveMenu and VYNMenuPanel derive from
-// it with other touch rules.
+// it, through VYNTouchMenu, with other touch rules.
 //
 // A new menu sits at the window centre and its items are placed relative to
 // that point. The factories return menus released at the end of the frame
@@ -48,17 +48,8 @@ public:
     // true hides the menu.
     void applyHidden(bool hidden) { setVisible(!hidden); }
 
-protected:
-    // Builds a menu of this class holding `items` (for the derived menus'
-    // factories).
-    template <typename M>
-    static M* makeMenu(const std::vector<stage::MenuItem*>& items) {
-        M* menu = new M();
-        menu->initWithItems(items);
-        menu->autorelease();
-        return menu;
-    }
-
 private:
+    // An autoreleased menu holding `items`.
+    static VYNButton* build(const std::vector<stage::MenuItem*>& items);
     static VYNButton* addSingle(stage::MenuItem* item, stage::Node* parent);
 };

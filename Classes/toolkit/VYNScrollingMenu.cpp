@@ -1,49 +1,9 @@
 #include "VYNScrollingMenu.h"
 
-#include <new>
-#include <vector>
-
 #include "GameState.h"
-#include "stage/base/Array.h"
 #include "stage/base/Check.h"
 #include "stage/core/Touch.h"
 #include "stage/scene/MenuItem.h"
-
-VYNScrollingMenu* VYNScrollingMenu::createWithVector(const std::vector<stage::MenuItem*>& items) {
-    VYNScrollingMenu* menu = new (std::nothrow) VYNScrollingMenu();
-    if (menu && menu->initWithItems(items)) {
-        menu->autorelease();
-        return menu;
-    }
-    delete menu;
-    return nullptr;
-}
-
-VYNScrollingMenu* VYNScrollingMenu::createWithArray(stage::Array* items) {
-    std::vector<stage::MenuItem*> list;
-    if (items) {
-        for (stage::Ref* object : *items) {
-            if (auto* item = dynamic_cast<stage::MenuItem*>(object)) list.push_back(item);
-        }
-    }
-    return createWithVector(list);
-}
-
-VYNScrollingMenu* VYNScrollingMenu::createWithItems(stage::MenuItem* first, va_list args) {
-    std::vector<stage::MenuItem*> list;
-    for (stage::MenuItem* item = first; item; item = va_arg(args, stage::MenuItem*)) list.push_back(item);
-    return createWithVector(list);
-}
-
-VYNScrollingMenu* VYNScrollingMenu::create(stage::MenuItem* first, ...) {
-    va_list args;
-    va_start(args, first);
-    VYNScrollingMenu* menu = createWithItems(first, args);
-    va_end(args);
-    return menu;
-}
-
-VYNScrollingMenu* VYNScrollingMenu::create() { return createWithVector({}); }
 
 bool VYNScrollingMenu::touchBegan(stage::Touch* touch) {
     location_ = touch->getLocation();

@@ -16,31 +16,23 @@
 // judged by the last move of an earlier touch. Before any move event on a new
 // menu, movedX counts as the first touch's beginX, so that touch fires like a
 // tap. Before firing, the release point goes to `getposX` / `getposY`.
+//
+// createWithArray, createWithItems and create come from VYNMenuFactory and
+// return a VYNScrollingMenu.
 
-#include <cstdarg>
-
+#include "VYNMenuFactory.h"
 #include "stage/base/Geometry.h"
 #include "stage/scene/Menu.h"
 
 namespace stage {
-class Array;
-class MenuItem;
 class Touch;
 }  // namespace stage
 
-class VYNScrollingMenu : public stage::Menu {
+class VYNScrollingMenu : public VYNMenuFactory<VYNScrollingMenu, stage::Menu> {
 public:
     // How far (design points) the release may lie beyond the begin, in the
     // direction of the latest move, for the touch to still count as a tap.
     static constexpr float kTapSlack = 15.0f;
-
-    // Autoreleased. Items that are not menu items are skipped.
-    static VYNScrollingMenu* createWithArray(stage::Array* items);
-    // The first item and the following ones up to the first null; a null
-    // first item gives an empty menu.
-    static VYNScrollingMenu* createWithItems(stage::MenuItem* first, va_list args);
-    static VYNScrollingMenu* create(stage::MenuItem* first, ...);
-    static VYNScrollingMenu* create();
 
     bool touchBegan(stage::Touch* touch) override;
     void touchMoved(stage::Touch* touch) override;
@@ -55,7 +47,6 @@ public:
     float fetchEndX() const { return endX_; }
 
 private:
-    static VYNScrollingMenu* createWithVector(const std::vector<stage::MenuItem*>& items);
     // Whether a release at endX still counts as a tap (the three rules above).
     bool isTap() const;
 
