@@ -1,19 +1,17 @@
 #pragma once
 // Tiles shrink away starting at the bottom-left corner.
 
-#include "stage/action/TiledGrid3DAction.h"
+#include "stage/action/FadeOutTiles.h"
 
 namespace stage {
 
-class FadeOutBLTiles : public TiledGrid3DAction {
+class FadeOutBLTiles : public FadeOutTiles {
 public:
     // Autoreleased.
     static FadeOutBLTiles* create(float duration, const Size& gridSize);
 
-    void update(float t) override;
-
-private:
-
+protected:
+    float tileOrder(int x, int y) const override;
 };
 
 }  // namespace stage

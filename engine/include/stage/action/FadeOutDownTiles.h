@@ -1,19 +1,17 @@
 #pragma once
 // Rows of tiles shrink away from the top downwards.
 
-#include "stage/action/TiledGrid3DAction.h"
+#include "stage/action/FadeOutTiles.h"
 
 namespace stage {
 
-class FadeOutDownTiles : public TiledGrid3DAction {
+class FadeOutDownTiles : public FadeOutTiles {
 public:
     // Autoreleased.
     static FadeOutDownTiles* create(float duration, const Size& gridSize);
 
-    void update(float t) override;
-
-private:
-
+protected:
+    float tileOrder(int x, int y) const override;
 };
 
 }  // namespace stage

@@ -1,19 +1,17 @@
 #pragma once
 // Tiles shrink away starting at the top-right corner.
 
-#include "stage/action/TiledGrid3DAction.h"
+#include "stage/action/FadeOutTiles.h"
 
 namespace stage {
 
-class FadeOutTRTiles : public TiledGrid3DAction {
+class FadeOutTRTiles : public FadeOutTiles {
 public:
     // Autoreleased.
     static FadeOutTRTiles* create(float duration, const Size& gridSize);
 
-    void update(float t) override;
-
-private:
-
+protected:
+    float tileOrder(int x, int y) const override;
 };
 
 }  // namespace stage

@@ -1,19 +1,17 @@
 #pragma once
 // Rows of tiles shrink away from the bottom upwards.
 
-#include "stage/action/TiledGrid3DAction.h"
+#include "stage/action/FadeOutTiles.h"
 
 namespace stage {
 
-class FadeOutUpTiles : public TiledGrid3DAction {
+class FadeOutUpTiles : public FadeOutTiles {
 public:
     // Autoreleased.
     static FadeOutUpTiles* create(float duration, const Size& gridSize);
 
-    void update(float t) override;
-
-private:
-
+protected:
+    float tileOrder(int x, int y) const override;
 };
 
 }  // namespace stage
