@@ -23,6 +23,24 @@ const char* kTag = "RENDER";
 const int kMaxQuads = 8192;
 Renderer* g_current = nullptr;
 unsigned g_generation = 1;
+
+// Draws indexed triangles from client-side arrays of vertex type V (a
+// position of `positionSize` floats from x on, texture coordinates from u,
+// colour bytes from r), with the program, texture and blending already set.
+// Client-side arrays because these meshes change every frame and are small.
+template <typename V>
+void drawClientTriangles(const V* vertices, GLint positionSize, const uint16_t* indices, int indexCount) {
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    const char* base = reinterpret_cast<const char*>(vertices);
+    glEnableVertexAttribArray(ShaderCache::kPosition);
+    glVertexAttribPointer(ShaderCache::kPosition, positionSize, GL_FLOAT, GL_FALSE, sizeof(V), base + offsetof(V, x));
+    glEnableVertexAttribArray(ShaderCache::kTexCoord);
+    glVertexAttribPointer(ShaderCache::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(V), base + offsetof(V, u));
+    glEnableVertexAttribArray(ShaderCache::kColor);
+    glVertexAttribPointer(ShaderCache::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(V), base + offsetof(V, r));
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, indices);
+}
 }  // namespace
 
 Renderer* Renderer::current() { return g_current; }
@@ -271,20 +289,7 @@ void Renderer::drawTriangles(Texture2D* texture, const RenderVertex* vertices, i
         }
         vertices = moved.data();
     }
-    // Client-side arrays: these meshes change every frame and are small.
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    const char* base = reinterpret_cast<const char*>(vertices);
-    glEnableVertexAttribArray(ShaderCache::kPosition);
-    glVertexAttribPointer(ShaderCache::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(RenderVertex),
-                          base + offsetof(RenderVertex, x));
-    glEnableVertexAttribArray(ShaderCache::kTexCoord);
-    glVertexAttribPointer(ShaderCache::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(RenderVertex),
-                          base + offsetof(RenderVertex, u));
-    glEnableVertexAttribArray(ShaderCache::kColor);
-    glVertexAttribPointer(ShaderCache::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(RenderVertex),
-                          base + offsetof(RenderVertex, r));
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, indices);
+    drawClientTriangles(vertices, 2, indices, indexCount);
     ++drawCalls_;
 }
 
@@ -319,19 +324,7 @@ void Renderer::drawTriangles3D(Texture2D* texture, const RenderVertex3D* vertice
     glUniformMatrix4fv(p.projection, 1, GL_FALSE, M);
     gl.bindTexture(texture ? texture->glName() : whiteTexture());
     gl.blendFunc(blend.src, blend.dst);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    const char* base = reinterpret_cast<const char*>(vertices);
-    glEnableVertexAttribArray(ShaderCache::kPosition);
-    glVertexAttribPointer(ShaderCache::kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(RenderVertex3D),
-                          base + offsetof(RenderVertex3D, x));
-    glEnableVertexAttribArray(ShaderCache::kTexCoord);
-    glVertexAttribPointer(ShaderCache::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(RenderVertex3D),
-                          base + offsetof(RenderVertex3D, u));
-    glEnableVertexAttribArray(ShaderCache::kColor);
-    glVertexAttribPointer(ShaderCache::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(RenderVertex3D),
-                          base + offsetof(RenderVertex3D, r));
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, indices);
+    drawClientTriangles(vertices, 3, indices, indexCount);
     ++drawCalls_;
 }
 
