@@ -47,6 +47,17 @@ bool readTouchArrays(JNIEnv* env, jintArray ids, jfloatArray xs, jfloatArray ys,
     return true;
 }
 
+// Hands a touch set from the host's parallel arrays to the game entry point
+// `handle`; a malformed set is logged and dropped.
+void forwardTouchSet(JNIEnv* env, jintArray ids, jfloatArray xs, jfloatArray ys,
+                     void (*handle)(int, const int*, const float*, const float*)) {
+    std::vector<int> i;
+    std::vector<float> x, y;
+    if (readTouchArrays(env, ids, xs, ys, i, x, y)) {
+        handle(static_cast<int>(i.size()), i.data(), x.data(), y.data());
+    }
+}
+
 }  // namespace
 
 extern "C" {
@@ -70,11 +81,7 @@ JNIEXPORT void JNICALL Java_org_tarsel_lib_TarselRenderer_nativeTouchesMove(JNIE
                                                                             jintArray ids,
                                                                             jfloatArray xs,
                                                                             jfloatArray ys) {
-    std::vector<int> i;
-    std::vector<float> x, y;
-    if (readTouchArrays(env, ids, xs, ys, i, x, y)) {
-        GameEntry::nativeTouchesMove(static_cast<int>(i.size()), i.data(), x.data(), y.data());
-    }
+    forwardTouchSet(env, ids, xs, ys, &GameEntry::nativeTouchesMove);
 }
 
 JNIEXPORT void JNICALL Java_org_tarsel_lib_TarselRenderer_nativeTouchesEnd(JNIEnv*, jclass, jint id,
@@ -86,11 +93,7 @@ JNIEXPORT void JNICALL Java_org_tarsel_lib_TarselRenderer_nativeTouchesCancel(JN
                                                                               jintArray ids,
                                                                               jfloatArray xs,
                                                                               jfloatArray ys) {
-    std::vector<int> i;
-    std::vector<float> x, y;
-    if (readTouchArrays(env, ids, xs, ys, i, x, y)) {
-        GameEntry::nativeTouchesCancel(static_cast<int>(i.size()), i.data(), x.data(), y.data());
-    }
+    forwardTouchSet(env, ids, xs, ys, &GameEntry::nativeTouchesCancel);
 }
 
 JNIEXPORT jboolean JNICALL Java_org_tarsel_lib_TarselRenderer_nativeKeyDown(JNIEnv*, jclass,
