@@ -17,4 +17,18 @@ void TiledGrid3DAction::setTile(int x, int y, const TileQuad& q) {
     if (TiledGrid3D* g = tiles()) g->setTile(x, y, q);
 }
 
+void TiledGrid3DAction::scatterTiles(std::mt19937& rng, int range, bool inDepth) {
+    std::uniform_int_distribution<int> d(-range, range);
+    for (int y = 0; y < rows(); ++y)
+        for (int x = 0; x < cols(); ++x) {
+            TileQuad q = originalTile(x, y);
+            for (Vertex3* v : {&q.bl, &q.br, &q.tl, &q.tr}) {
+                v->x += d(rng);
+                v->y += d(rng);
+                if (inDepth) v->z += d(rng);
+            }
+            setTile(x, y, q);
+        }
+}
+
 }  // namespace stage

@@ -1,6 +1,8 @@
 #pragma once
 // A grid effect that moves tiles independently.
 
+#include <random>
+
 #include "stage/action/GridAction.h"
 #include "stage/action/TiledGrid3D.h"
 
@@ -14,6 +16,10 @@ protected:
     TileQuad tile(int x, int y) const;
     TileQuad originalTile(int x, int y) const;
     void setTile(int x, int y, const TileQuad& q);
+    // Sets every tile to its original corners, each moved by a whole number
+    // of points drawn uniformly from -range..range in x and y (and in z when
+    // inDepth), for the shaking and shattering effects.
+    void scatterTiles(std::mt19937& rng, int range, bool inDepth);
 };
 
 }  // namespace stage
