@@ -1,5 +1,7 @@
 #include "InputMapper.h"
 
+#include <set>
+
 #include "FingerTracker.h"
 #include "GameEntry.h"
 #include "stage/base/Log.h"
@@ -45,16 +47,10 @@ int InputMapper::fingerIdFor(SDL_FingerID sdlId, bool create) {
     auto it = touchIds_.find(sdlId);
     if (it != touchIds_.end()) return it->second;
     if (!create) return -1;
+    std::set<int> taken;
+    for (const auto& t : touchIds_) taken.insert(t.second);
     int id = kFirstTouchFinger;
-    for (bool taken = true; taken;) {
-        taken = false;
-        for (const auto& t : touchIds_) {
-            if (t.second == id) {
-                taken = true;
-                ++id;
-            }
-        }
-    }
+    while (taken.count(id)) ++id;
     touchIds_[sdlId] = id;
     return id;
 }
