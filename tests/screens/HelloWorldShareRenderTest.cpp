@@ -4,18 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <memory>
 
 #include "HelloWorld.h"
 #include "ScreensFixture.h"
-#include "stage/base/AutoreleasePool.h"
-#include "stage/render/GLContext.h"
 #include "stage/render/Image.h"
-#include "stage/render/Renderer.h"
-#include "stage/render/TextureCache.h"
 #include "stage/scene/MenuItemSprite.h"
 #include "stage/scene/Sprite.h"
+#include "stage_test/HeadlessScreen.h"
 
 using stage::testing::Harness;
 
@@ -24,38 +21,16 @@ namespace {
 // Per channel: the same pictures drawn the same way, on screen and off.
 const int kTolerance = 6;
 
-// One headless context for the whole program, never closed: the GL driver
-// then stays loaded until exit and its one-time allocations are not reported
-// as leaks from unmapped code.
-stage::GLContext* sharedContext() {
-    static stage::GLContext* context = stage::GLContext::createHeadless(320, 480).release();
-    return context;
-}
-
 class ShareRender : public screens_test::ScreensTest {
 protected:
     void SetUp() override {
-        context_ = sharedContext();
-        if (!context_ || !context_->isValid() || !context_->makeCurrent()) GTEST_SKIP() << "no headless GL context";
-        renderer_ = std::make_unique<stage::Renderer>();
-        renderer_->setFrameSize(context_->width(), context_->height());
-        renderer_->setScreenFramebuffer(context_->screenFramebuffer());
-        stage::Director::getInstance()->setRenderer(renderer_.get());
+        if (!gl_.start()) GTEST_SKIP() << "no headless GL context";
     }
-    void TearDown() override {
-        stage::Director* director = stage::Director::getInstance();
-        director->setRenderer(nullptr);
-        director->reset();
-        stage::TextureCache::getInstance()->removeAllTextures();
-        stage::AutoreleasePool::current()->drain();
-        renderer_.reset();
-    }
+    void TearDown() override { gl_.stop(); }
 
     stage::Image screen() {
         harness_.stepFrames(1);
-        stage::Image image;
-        renderer_->readScreen(image);
-        return image;
+        return gl_.read();
     }
 
     // Largest channel difference at (x, y) (top-row-first pixels).
@@ -67,8 +42,7 @@ protected:
         return worst;
     }
 
-    stage::GLContext* context_ = nullptr;
-    std::unique_ptr<stage::Renderer> renderer_;
+    stage::testing::HeadlessScreen gl_;
 };
 
 }  // namespace

@@ -3,18 +3,12 @@
 // a smaller one is stretched over it), and layers fill only what they should.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "ToolkitFixtures.h"
 #include "VYNImage.h"
 #include "VYNLayer.h"
 #include "stage/action/FadeIn.h"
-#include "stage/base/AutoreleasePool.h"
-#include "stage/core/Director.h"
-#include "stage/render/GLContext.h"
 #include "stage/render/Image.h"
-#include "stage/render/Renderer.h"
-#include "stage/render/TextureCache.h"
+#include "stage_test/HeadlessScreen.h"
 
 using toolkit_test::Rgba;
 
@@ -26,24 +20,10 @@ const Rgba kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255}, 
 // filtering at the texel edges we stay away from.
 const int kTolerance = 8;
 
-// One headless context for the whole program: the GL driver then stays
-// loaded until exit, so the leak checker can name the driver's own one-time
-// allocations (which the suppressions file lists) instead of reporting them
-// from unmapped code.
-stage::GLContext* sharedContext() {
-    static stage::GLContext* context = stage::GLContext::createHeadless(320, 480).release();
-    return context;
-}
-
 class NodeWrappersRender : public ::testing::Test, public toolkit_test::ToolkitScene {
 protected:
     void SetUp() override {
-        context_ = sharedContext();
-        if (!context_ || !context_->isValid() || !context_->makeCurrent()) GTEST_SKIP() << "no headless GL context";
-        renderer_ = std::make_unique<stage::Renderer>();
-        renderer_->setFrameSize(context_->width(), context_->height());
-        renderer_->setScreenFramebuffer(context_->screenFramebuffer());
-        stage::Director::getInstance()->setRenderer(renderer_.get());
+        if (!gl_.start()) GTEST_SKIP() << "no headless GL context";
 
         const std::string& dir = harness.writableDir();
         toolkit_test::writeSolid(dir, "base40.png", 40, 40, kWhite);
@@ -54,20 +34,11 @@ protected:
         toolkit_test::writePicture(dir, "small20.png", 20, 20, [](int x, int) { return x < 10 ? kGreen : kYellow; });
     }
 
-    void TearDown() override {
-        stage::Director* director = stage::Director::getInstance();
-        director->setRenderer(nullptr);
-        director->reset();
-        stage::TextureCache::getInstance()->removeAllTextures();
-        stage::AutoreleasePool::current()->drain();
-        renderer_.reset();
-    }
+    void TearDown() override { gl_.stop(); }
 
     stage::Image frame() {
         harness.stepFrames(1);
-        stage::Image image;
-        renderer_->readScreen(image);
-        return image;
+        return gl_.read();
     }
 
     // The pixel at design point (x, y) (y up).
@@ -78,8 +49,7 @@ protected:
         EXPECT_NEAR(p[2], want.b, kTolerance) << why << " at " << x << "," << y;
     }
 
-    stage::GLContext* context_ = nullptr;
-    std::unique_ptr<stage::Renderer> renderer_;
+    stage::testing::HeadlessScreen gl_;
 };
 
 // The sprite covers x 140..180, y 220..260 in design points (= pixels).

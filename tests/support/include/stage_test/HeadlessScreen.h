@@ -1,0 +1,42 @@
+#pragma once
+// A renderer on the test program's one headless GL context (320 × 480),
+// installed in the director, for tests that look at drawn pixels. Start it in
+// a fixture's SetUp (after the Harness is built) and stop it in TearDown.
+//
+// The context is made once and never closed: the GL driver then stays loaded
+// until exit, so the leak checker can name the driver's own one-time
+// allocations (which the suppressions file lists) instead of reporting them
+// from unmapped code.
+
+#include <memory>
+
+#include "stage/render/Image.h"
+#include "stage/render/Renderer.h"
+
+namespace stage {
+class GLContext;
+}  // namespace stage
+
+namespace stage::testing {
+
+class HeadlessScreen {
+public:
+    // False, with nothing installed, when no headless context can be made
+    // current (the test should then skip).
+    bool start();
+    // Takes the renderer out of the director, resets the director, empties
+    // the texture cache and drains the autorelease pool, then drops the
+    // renderer. Safe to call when start failed.
+    void stop();
+
+    // The screen as drawn by the last frame (top row first, alpha forced
+    // opaque).
+    Image read();
+    Renderer* renderer() const { return renderer_.get(); }
+
+private:
+    GLContext* context_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+};
+
+}  // namespace stage::testing
