@@ -99,6 +99,47 @@ TEST_F(InputMapperTest, FocusLossGoesToTheBackgroundOnceAndCancelsFingers) {
     EXPECT_EQ(log.count("window back in the foreground"), 1);
 }
 
+SDL_Event fingerEvent(Uint32 type, Uint32 window, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.windowID = window;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+TEST_F(InputMapperTest, TouchScreenFingersAreSeparateFingersInWindowPixels) {
+    // A 200 x 100 window on SDL's offscreen driver: touch positions come
+    // normalised to it.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("touch", 0, 0, 200, 100, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    const Uint32 id = SDL_GetWindowID(window);
+
+    input.handle(fingerEvent(SDL_FINGERDOWN, id, 1001, 0.5f, 0.5f));
+    input.handle(fingerEvent(SDL_FINGERDOWN, id, 1002, 0.25f, 1.0f));
+    expectAt(fingers, InputMapper::kFirstTouchFinger, 100, 50);
+    expectAt(fingers, InputMapper::kFirstTouchFinger + 1, 50, 100);
+    input.handle(fingerEvent(SDL_FINGERMOTION, id, 1002, 0.0f, 0.0f));
+    expectAt(fingers, InputMapper::kFirstTouchFinger + 1, 0, 0);
+    // The mouse is a finger of its own beside them.
+    input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10));
+    EXPECT_EQ(fingers.count(), 3u);
+    input.handle(mouseButton(SDL_MOUSEBUTTONUP, 10, 10));
+    // A lifted finger's number is free for the next touch.
+    input.handle(fingerEvent(SDL_FINGERUP, id, 1001, 0.5f, 0.5f));
+    input.handle(fingerEvent(SDL_FINGERDOWN, id, 1003, 1.0f, 0.0f));
+    expectAt(fingers, InputMapper::kFirstTouchFinger, 200, 0);
+    // Motion of a finger never seen going down is ignored.
+    input.handle(fingerEvent(SDL_FINGERMOTION, id, 999, 0.1f, 0.1f));
+    EXPECT_EQ(fingers.count(), 2u);
+
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 TEST_F(InputMapperTest, ClosingTheWindowEndsTheProgram) {
     EXPECT_FALSE(input.handle(windowEvent(SDL_WINDOWEVENT_CLOSE)));
     SDL_Event quit{};
