@@ -92,12 +92,19 @@ bool JvmHost::checkException(const char* what) {
     return false;
 }
 
-bool JvmHost::callStatic(const char* classPath, const char* method, const char* signature, ...) {
+bool JvmHost::findStatic(const char* classPath, const char* method, const char* signature, jclass* cls,
+                         jmethodID* id) {
     if (!env_) return false;
-    jclass cls = env_->FindClass(classPath);
-    if (!checkException(classPath) || !cls) return false;
-    jmethodID id = env_->GetStaticMethodID(cls, method, signature);
-    if (!checkException(method) || !id) return false;
+    *cls = env_->FindClass(classPath);
+    if (!checkException(classPath) || !*cls) return false;
+    *id = env_->GetStaticMethodID(*cls, method, signature);
+    return checkException(method) && *id;
+}
+
+bool JvmHost::callStatic(const char* classPath, const char* method, const char* signature, ...) {
+    jclass cls = nullptr;
+    jmethodID id = nullptr;
+    if (!findStatic(classPath, method, signature, &cls, &id)) return false;
     va_list ap;
     va_start(ap, signature);
     env_->CallStaticVoidMethodV(cls, id, ap);
@@ -109,11 +116,9 @@ bool JvmHost::callStatic(const char* classPath, const char* method, const char* 
 bool JvmHost::callStaticBoolean(bool* result, const char* classPath, const char* method,
                                 const char* signature, ...) {
     *result = false;
-    if (!env_) return false;
-    jclass cls = env_->FindClass(classPath);
-    if (!checkException(classPath) || !cls) return false;
-    jmethodID id = env_->GetStaticMethodID(cls, method, signature);
-    if (!checkException(method) || !id) return false;
+    jclass cls = nullptr;
+    jmethodID id = nullptr;
+    if (!findStatic(classPath, method, signature, &cls, &id)) return false;
     va_list ap;
     va_start(ap, signature);
     *result = env_->CallStaticBooleanMethodV(cls, id, ap) == JNI_TRUE;

@@ -43,6 +43,10 @@ public:
 private:
     JvmHost();
     bool checkException(const char* what);
+    // Finds the class and its static method; false (after reporting any
+    // Java exception) when either is missing or there is no JVM.
+    bool findStatic(const char* classPath, const char* method, const char* signature, jclass* cls,
+                    jmethodID* id);
 
     JavaVM* vm_ = nullptr;
     JNIEnv* env_ = nullptr;
