@@ -1,16 +1,6 @@
 #include "stage/action/ShuffleTiles.h"
 
-#include <algorithm>
-#include <cmath>
-#include <numeric>
-#include <random>
-#include <vector>
-
 namespace stage {
-
-namespace {
-const float kPi = 3.14159265f;
-}  // namespace
 
 ShuffleTiles* ShuffleTiles::create(float duration, const Size& gridSize, unsigned seed) {
     auto* a = new ShuffleTiles();
@@ -22,10 +12,7 @@ ShuffleTiles* ShuffleTiles::create(float duration, const Size& gridSize, unsigne
 
 void ShuffleTiles::startWithTarget(Node* target) {
     TiledGrid3DAction::startWithTarget(target);
-    order_.resize(static_cast<size_t>(cols() * rows()));
-    std::iota(order_.begin(), order_.end(), 0);
-    std::mt19937 rng(seed_);
-    std::shuffle(order_.begin(), order_.end(), rng);
+    order_ = shuffledTiles(seed_);
 }
 
 void ShuffleTiles::update(float t) {

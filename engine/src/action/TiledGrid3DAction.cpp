@@ -1,5 +1,8 @@
 #include "stage/action/TiledGrid3DAction.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace stage {
 
 GridBase* TiledGrid3DAction::makeGrid() const { return TiledGrid3D::create(gridSize_); }
@@ -29,6 +32,14 @@ void TiledGrid3DAction::scatterTiles(std::mt19937& rng, int range, bool inDepth)
             }
             setTile(x, y, q);
         }
+}
+
+std::vector<int> TiledGrid3DAction::shuffledTiles(unsigned seed) const {
+    std::vector<int> order(static_cast<size_t>(cols() * rows()));
+    std::iota(order.begin(), order.end(), 0);
+    std::mt19937 rng(seed);
+    std::shuffle(order.begin(), order.end(), rng);
+    return order;
 }
 
 }  // namespace stage

@@ -1,16 +1,6 @@
 #include "stage/action/TurnOffTiles.h"
 
-#include <algorithm>
-#include <cmath>
-#include <numeric>
-#include <random>
-#include <vector>
-
 namespace stage {
-
-namespace {
-const float kPi = 3.14159265f;
-}  // namespace
 
 TurnOffTiles* TurnOffTiles::create(float duration, const Size& gridSize, unsigned seed) {
     auto* a = new TurnOffTiles();
@@ -22,10 +12,7 @@ TurnOffTiles* TurnOffTiles::create(float duration, const Size& gridSize, unsigne
 
 void TurnOffTiles::startWithTarget(Node* target) {
     TiledGrid3DAction::startWithTarget(target);
-    order_.resize(static_cast<size_t>(cols() * rows()));
-    std::iota(order_.begin(), order_.end(), 0);
-    std::mt19937 rng(seed_);
-    std::shuffle(order_.begin(), order_.end(), rng);
+    order_ = shuffledTiles(seed_);
 }
 
 void TurnOffTiles::update(float t) {

@@ -2,6 +2,7 @@
 // A grid effect that moves tiles independently.
 
 #include <random>
+#include <vector>
 
 #include "stage/action/GridAction.h"
 #include "stage/action/TiledGrid3D.h"
@@ -20,6 +21,9 @@ protected:
     // of points drawn uniformly from -range..range in x and y (and in z when
     // inDepth), for the shaking and shattering effects.
     void scatterTiles(std::mt19937& rng, int range, bool inDepth);
+    // Every tile's index (y * cols + x) once, in an order shuffled by a
+    // generator seeded with `seed`, for the shuffling and turning-off effects.
+    std::vector<int> shuffledTiles(unsigned seed) const;
 };
 
 }  // namespace stage
