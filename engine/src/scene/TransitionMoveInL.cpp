@@ -1,8 +1,5 @@
 #include "stage/scene/TransitionMoveInL.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace stage {
 
 TransitionMoveInL* TransitionMoveInL::create(float duration, Scene* scene) {
@@ -17,10 +14,7 @@ TransitionMoveInL* TransitionMoveInL::create(float duration, Scene* scene) {
 
 void TransitionMoveInL::drawTransition(Renderer* renderer, float t) {
     Size win = windowSize();
-    float e = 1.f - (1.f - t) * (1.f - t);  // eased out
-    Point from(-win.width, 0.f);
-    drawSceneDirect(renderer, Out, AffineTransform::identity());
-    drawSceneDirect(renderer, In, AffineTransform::make(1, 0, 0, 1, from.x * (1 - e), from.y * (1 - e)));
+    drawSlideIn(renderer, t, Point(-win.width, 0.f), false);
 }
 
 }  // namespace stage

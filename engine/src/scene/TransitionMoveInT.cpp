@@ -1,8 +1,5 @@
 #include "stage/scene/TransitionMoveInT.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace stage {
 
 TransitionMoveInT* TransitionMoveInT::create(float duration, Scene* scene) {
@@ -17,10 +14,7 @@ TransitionMoveInT* TransitionMoveInT::create(float duration, Scene* scene) {
 
 void TransitionMoveInT::drawTransition(Renderer* renderer, float t) {
     Size win = windowSize();
-    float e = 1.f - (1.f - t) * (1.f - t);  // eased out
-    Point from(0.f, win.height);
-    drawSceneDirect(renderer, Out, AffineTransform::identity());
-    drawSceneDirect(renderer, In, AffineTransform::make(1, 0, 0, 1, from.x * (1 - e), from.y * (1 - e)));
+    drawSlideIn(renderer, t, Point(0.f, win.height), false);
 }
 
 }  // namespace stage

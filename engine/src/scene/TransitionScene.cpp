@@ -217,6 +217,14 @@ void TransitionScene::drawTiles(
         }
 }
 
+void TransitionScene::drawSlideIn(Renderer* renderer, float t, const Point& from, bool pushOut) {
+    float e = 1.f - (1.f - t) * (1.f - t);  // eased out
+    AffineTransform out = pushOut ? AffineTransform::make(1, 0, 0, 1, -from.x * e, -from.y * e)
+                                  : AffineTransform::identity();
+    drawSceneDirect(renderer, Out, out);
+    drawSceneDirect(renderer, In, AffineTransform::make(1, 0, 0, 1, from.x * (1 - e), from.y * (1 - e)));
+}
+
 AffineTransform TransitionScene::aboutMiddle(float scale, float degrees, const Point& offset) const {
     Size win = windowSize();
     float cx = win.width / 2, cy = win.height / 2;

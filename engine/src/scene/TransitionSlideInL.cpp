@@ -1,8 +1,5 @@
 #include "stage/scene/TransitionSlideInL.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace stage {
 
 TransitionSlideInL* TransitionSlideInL::create(float duration, Scene* scene) {
@@ -17,10 +14,7 @@ TransitionSlideInL* TransitionSlideInL::create(float duration, Scene* scene) {
 
 void TransitionSlideInL::drawTransition(Renderer* renderer, float t) {
     Size win = windowSize();
-    float e = 1.f - (1.f - t) * (1.f - t);  // eased out
-    Point from(-win.width, 0.f);
-    drawSceneDirect(renderer, Out, AffineTransform::make(1, 0, 0, 1, -from.x * e, -from.y * e));
-    drawSceneDirect(renderer, In, AffineTransform::make(1, 0, 0, 1, from.x * (1 - e), from.y * (1 - e)));
+    drawSlideIn(renderer, t, Point(-win.width, 0.f), true);
 }
 
 }  // namespace stage

@@ -1,8 +1,5 @@
 #include "stage/scene/TransitionSlideInT.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace stage {
 
 TransitionSlideInT* TransitionSlideInT::create(float duration, Scene* scene) {
@@ -17,10 +14,7 @@ TransitionSlideInT* TransitionSlideInT::create(float duration, Scene* scene) {
 
 void TransitionSlideInT::drawTransition(Renderer* renderer, float t) {
     Size win = windowSize();
-    float e = 1.f - (1.f - t) * (1.f - t);  // eased out
-    Point from(0.f, win.height);
-    drawSceneDirect(renderer, Out, AffineTransform::make(1, 0, 0, 1, -from.x * e, -from.y * e));
-    drawSceneDirect(renderer, In, AffineTransform::make(1, 0, 0, 1, from.x * (1 - e), from.y * (1 - e)));
+    drawSlideIn(renderer, t, Point(0.f, win.height), true);
 }
 
 }  // namespace stage

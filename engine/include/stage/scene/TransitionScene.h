@@ -71,6 +71,10 @@ protected:
     // is scaled about its middle, moved, and how opaque it is.
     void drawTiles(Renderer* renderer, Which which, int cols, int rows,
                    const std::function<void(int col, int row, float& scale, Point& offset, uint8_t& opacity)>& tile);
+    // The new scene comes in from `from` (design points, one window away)
+    // to its place, easing out; with pushOut the old scene moves away by the
+    // same amount, else it stays where it is underneath.
+    void drawSlideIn(Renderer* renderer, float t, const Point& from, bool pushOut);
     // Scale `s` about the window's middle, then move by `offset`.
     AffineTransform aboutMiddle(float scale, float degrees, const Point& offset) const;
     // A solid colour over the whole window.
