@@ -1,8 +1,5 @@
 #include "stage/scene/TransitionFadeDown.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace stage {
 
 TransitionFadeDown* TransitionFadeDown::create(float duration, Scene* scene) {
@@ -16,13 +13,8 @@ TransitionFadeDown* TransitionFadeDown::create(float duration, Scene* scene) {
 }
 
 void TransitionFadeDown::drawTransition(Renderer* renderer, float t) {
-    // Tiles shrink away in order: p = 0 goes first, p = 1 last.
     const int cols = 12, rows = 16;
-    drawSceneDirect(renderer, In, AffineTransform::identity());
-    drawTiles(renderer, Out, cols, rows, [&](int c, int r, float& scale, Point&, uint8_t&) {
-        float p = 1.f - r / float(rows - 1);
-        scale = std::min(1.f, std::max(0.f, 1.f - (2.f * t - p)));
-    });
+    drawTilesShrinkingAway(renderer, t, cols, rows, [](int, int r) { return 1.f - r / float(rows - 1); });
 }
 
 }  // namespace stage

@@ -217,6 +217,14 @@ void TransitionScene::drawTiles(
         }
 }
 
+void TransitionScene::drawTilesShrinkingAway(Renderer* renderer, float t, int cols, int rows,
+                                             const std::function<float(int col, int row)>& order) {
+    drawSceneDirect(renderer, In, AffineTransform::identity());
+    drawTiles(renderer, Out, cols, rows, [&](int c, int r, float& scale, Point&, uint8_t&) {
+        scale = std::min(1.f, std::max(0.f, 1.f - (2.f * t - order(c, r))));
+    });
+}
+
 void TransitionScene::drawSlideIn(Renderer* renderer, float t, const Point& from, bool pushOut) {
     float e = 1.f - (1.f - t) * (1.f - t);  // eased out
     AffineTransform out = pushOut ? AffineTransform::make(1, 0, 0, 1, -from.x * e, -from.y * e)

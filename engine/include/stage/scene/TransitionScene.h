@@ -71,6 +71,12 @@ protected:
     // is scaled about its middle, moved, and how opaque it is.
     void drawTiles(Renderer* renderer, Which which, int cols, int rows,
                    const std::function<void(int col, int row, float& scale, Point& offset, uint8_t& opacity)>& tile);
+    // The new scene under the old one cut into cols × rows tiles, which
+    // shrink away about their middles one after another: order(col, row) is
+    // 0 for the first tiles (gone at the half) and 1 for the last (gone at
+    // the end).
+    void drawTilesShrinkingAway(Renderer* renderer, float t, int cols, int rows,
+                                const std::function<float(int col, int row)>& order);
     // The new scene comes in from `from` (design points, one window away)
     // to its place, easing out; with pushOut the old scene moves away by the
     // same amount, else it stays where it is underneath.
