@@ -96,6 +96,8 @@ TEST(ToolkitDemoTest, DrawsOnTheHeadlessContext) {
     }
     EXPECT_GT(differing, 1000);
 
-    if (const char* path = std::getenv("TOOLKIT_DEMO_SCREENSHOT")) EXPECT_TRUE(shot.saveToFile(path, false));
+    if (const char* path = std::getenv("TOOLKIT_DEMO_SCREENSHOT")) {
+        EXPECT_TRUE(shot.saveToFile(path, false));
+    }
     stage::HostSurface::detach();
 }
