@@ -5,10 +5,6 @@
 
 namespace stage {
 
-namespace {
-const float kPi = 3.14159265f;
-}  // namespace
-
 Lens3D* Lens3D::create(float duration, const Size& gridSize, const Point& position, float radius) {
     auto* a = new Lens3D();
     a->position_ = position;

@@ -6,10 +6,6 @@
 
 namespace stage {
 
-namespace {
-const float kPi = 3.14159265f;
-}  // namespace
-
 Shaky3D* Shaky3D::create(float duration, const Size& gridSize, int range, bool shakeZ) {
     auto* a = new Shaky3D();
     a->range_ = range;

@@ -5,10 +5,6 @@
 
 namespace stage {
 
-namespace {
-const float kPi = 3.14159265f;
-}  // namespace
-
 SplitCols* SplitCols::create(float duration, int count) {
     auto* a = new SplitCols();
     a->count_ = count;

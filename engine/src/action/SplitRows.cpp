@@ -5,10 +5,6 @@
 
 namespace stage {
 
-namespace {
-const float kPi = 3.14159265f;
-}  // namespace
-
 SplitRows* SplitRows::create(float duration, int count) {
     auto* a = new SplitRows();
     a->count_ = count;
