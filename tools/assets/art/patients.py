@@ -744,25 +744,30 @@ def paint_back_hair(ctx, g):
         ctx.stroke()
 
 
+WAVE_ANGLE = 125  # degrees, counter-clockwise from hanging down
+
+
 def paint_whole(ctx, g, lid=5, lips=14, clothes="normal", wave=False):
     """The whole patient in one drawing (front screens), in the rig's stacking order."""
     paint_body(ctx, g)
     paint_arm(ctx, g, "L")
-    if wave:
-        ctx.save()
-        px, py = g.p["handR"]
-        ctx.translate(px, py)
-        ctx.rotate(math.radians(-150))
-        ctx.translate(-px, -py)
-        paint_arm(ctx, g, "R")
-        ctx.restore()
-    else:
+    if not wave:
         paint_arm(ctx, g, "R")
     if clothes == "normal":
         paint_cloth_top(ctx, g)
         paint_cloth_bottom(ctx, g)
     else:
         paint_pyjama(ctx, g)
+    if wave:
+        # The waving arm is raised outwards beside the head, turned about its
+        # shoulder, and drawn over the sleeve so that the whole arm shows.
+        ctx.save()
+        px, py = g.arm_r[0]
+        ctx.translate(px, py)
+        ctx.rotate(math.radians(WAVE_ANGLE))
+        ctx.translate(-px, -py)
+        paint_arm(ctx, g, "R")
+        ctx.restore()
     paint_shoes(ctx, g)
     if g.c == 4:
         paint_back_hair(ctx, g)
