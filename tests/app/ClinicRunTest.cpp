@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "stage/render/Image.h"
+#include "TestFiles.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -25,18 +26,6 @@ struct Outcome {
     int status = -1;
     std::string out, err;
 };
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeAll(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
 
 class ClinicRun : public ::testing::Test {
 protected:

@@ -13,6 +13,7 @@
 #include "stage/base/Log.h"
 #include "stage/platform/FileUtils.h"
 #include "stage/platform/JniBridge.h"
+#include "TestFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -20,18 +21,6 @@ namespace {
 
 const char* kJni = "com/nalvek/tarsel/jni/AndroidJNI";
 const char* kTakesString = "(Ljava/lang/String;)V";
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeAll(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
 
 class HostStandInTest : public ::testing::Test {
 protected:
