@@ -2,6 +2,8 @@
 
 #include "GameApp.h"
 #include "HostCallbacks.h"
+#include "ScreenDirectory.h"
+#include "VYNNavigation.h"
 #include "stage/base/Log.h"
 #include "stage/base/NotificationCenter.h"
 #include "stage/core/Director.h"
@@ -108,3 +110,30 @@ void GameEntry::isAdColonyAdAvailable() { HostCallbacks::isAdColonyAdAvailable()
 void GameEntry::AdColonyVideoShown() { HostCallbacks::AdColonyVideoShown(); }
 
 void GameEntry::saveShareCallback() { HostCallbacks::saveShareCallback(); }
+
+bool GameEntry::showScreen(const std::string& className) {
+    if (!gApp) {
+        STAGE_LOGW(kTag, "showScreen(\"%s\") before the game was started; ignored", className.c_str());
+        return false;
+    }
+    const std::vector<std::string> known = ScreenDirectory::names();
+    bool isKnown = false;
+    std::string list;
+    for (const std::string& name : known) {
+        if (name == className) isKnown = true;
+        list += (list.empty() ? "" : ", ") + name;
+    }
+    if (!isKnown) {
+        STAGE_LOGE(kTag, "showScreen: no screen \"%s\" (known: %s)", className.c_str(), list.c_str());
+        return false;
+    }
+    stage::Scene* scene = ScreenDirectory::sceneFor(className);
+    if (!scene) {
+        STAGE_LOGE(kTag, "showScreen: the %s screen could not be built", className.c_str());
+        return false;
+    }
+    VYNNavigation::presentView(scene);
+    return true;
+}
+
+std::vector<std::string> GameEntry::screenNames() { return ScreenDirectory::names(); }

@@ -9,6 +9,7 @@
 // phone's touch events give them.
 
 #include <string>
+#include <vector>
 
 class GameEntry {
 public:
@@ -44,4 +45,14 @@ public:
     static void isAdColonyAdAvailable();
     static void AdColonyVideoShown();
     static void saveShareCallback();
+
+    // Developer entry points: the desktop program's, never called by the
+    // phone's host. After the launch, showScreen replaces the running scene
+    // with a new scene of the screen class `className` (one of screenNames,
+    // e.g. "ToolkitDemo"), as the screens themselves change scenes, and
+    // returns true; the new screen is running from the next frame. An
+    // unknown name, or a call before the launch, logs one line and returns
+    // false. screenNames needs no launch.
+    static bool showScreen(const std::string& className);
+    static std::vector<std::string> screenNames();
 };

@@ -10,6 +10,7 @@
 
 #include "GameEntry.h"
 #include "GameState.h"
+#include "ToolkitDemo.h"
 #include "stage/base/Log.h"
 #include "stage/core/Director.h"
 #include "stage/core/GLView.h"
@@ -39,9 +40,11 @@ TEST(GameEntry, WithoutJvmEarlyInputIsIgnoredAndABadSurfaceSizeFallsBack) {
     EXPECT_FALSE(GameEntry::nativeKeyDown(4));
     GameEntry::nativeOnPause();
     GameEntry::nativeOnResume();
+    EXPECT_FALSE(GameEntry::showScreen("ToolkitDemo"));
     EXPECT_FALSE(GameEntry::isLaunched());
     EXPECT_EQ(log.count("touch before the game was started; ignored"), 4);
     EXPECT_TRUE(log.contains("pause before the game was started; ignored"));
+    EXPECT_TRUE(log.contains("showScreen(\"ToolkitDemo\") before the game was started; ignored"));
     EXPECT_TRUE(stage::GLView::getInstance()->queuedInputCount() == 0);
 
     GameEntry::nativeInit(0, -5);
@@ -70,6 +73,21 @@ TEST(GameEntry, WithoutJvmEarlyInputIsIgnoredAndABadSurfaceSizeFallsBack) {
     EXPECT_EQ(stage::UserDefault::getInstance()->getFloatForKey("Scale_Ratio"), 0.92f);
     GameEntry::saveShareCallback();
     EXPECT_TRUE(log.contains("Sharing Done"));
+
+    // A developer's screen by class name; an unknown one leaves the running
+    // scene as it is.
+    stage::Scene* before = stage::Director::getInstance()->getRunningScene();
+    EXPECT_FALSE(GameEntry::showScreen("toolkitdemo"));
+    EXPECT_TRUE(log.contains("showScreen: no screen \"toolkitdemo\" (known: SplashActivity, HelloWorld, "
+                             "LevelScreen, Phase1, ToolkitDemo)"));
+    GameEntry::nativeRender();
+    EXPECT_EQ(stage::Director::getInstance()->getRunningScene(), before);
+    ASSERT_TRUE(GameEntry::showScreen("ToolkitDemo"));
+    GameEntry::nativeRender();
+    stage::Scene* shown = stage::Director::getInstance()->getRunningScene();
+    ASSERT_NE(shown, before);
+    ASSERT_EQ(shown->getChildren().size(), 1u);
+    EXPECT_NE(dynamic_cast<ToolkitDemo*>(shown->getChildren().front()), nullptr);
 
     // A second init is the GL context coming back: no second launch.
     hostCalls.clear();
