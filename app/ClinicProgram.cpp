@@ -2,12 +2,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -86,6 +88,18 @@ int ClinicProgram::run(int argc, char** argv) {
     if (options.help) {
         std::fputs(Options::helpText().c_str(), stdout);
         return 0;
+    }
+    // The screen table needs no launch: an unknown name is refused before
+    // anything starts.
+    if (!options.screen.empty()) {
+        const std::vector<std::string> names = GameEntry::screenNames();
+        if (std::find(names.begin(), names.end(), options.screen) == names.end()) {
+            std::string list;
+            for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+            std::fprintf(stderr, "clinic: unknown screen \"%s\"\n(screens: %s)\n", options.screen.c_str(),
+                         list.c_str());
+            return 2;
+        }
     }
 
     // The whole script is checked before anything starts.
@@ -192,10 +206,12 @@ int ClinicProgram::run(int argc, char** argv) {
 
     FrameStats stats;
     FrameLoop loop(limits, window.get(), input.get(), script.get(), host, stats);
+    if (!options.screen.empty()) loop.showScreenAfterFirstFrame(options.screen);
     long long frames = loop.run();
     STAGE_LOGI(kTag, "ran %lld frames", frames);
 
     int status = 0;
+    if (loop.screenFailed()) status = 1;
     if (script && script->failures() > 0) status = 1;
     if (!options.stateOut.empty() && !StateWriter::write(options.stateOut)) status = 1;
     if (options.stats) std::fputs(stats.report(width, height).c_str(), stdout);

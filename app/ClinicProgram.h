@@ -8,7 +8,8 @@
 class ClinicProgram {
 public:
     // The process's exit status: 0 when everything asked for was done, 1 when
-    // something could not be done (a shot or the state not written), 2 for a
-    // bad command line or script, 3 when no window could be opened.
+    // something could not be done (a shot or the state not written, the
+    // --screen not built), 2 for a bad command line or script (an unknown
+    // --screen too), 3 when no window could be opened.
     static int run(int argc, char** argv);
 };

@@ -36,6 +36,7 @@ bool FrameLoop::limitReached() const {
     if (gStopRequested) return true;
     if (limits_.maxFrames >= 0 && frame_ >= limits_.maxFrames) return true;
     if (limits_.stopWhenScriptEnds && script_ && script_->finished()) return true;
+    if (screenFailed_) return true;
     return false;
 }
 
@@ -49,6 +50,11 @@ bool FrameLoop::pollWindow() {
 }
 
 void FrameLoop::runFrame() {
+    // The game's first frame is its launch screen's, as on a phone.
+    if (frame_ == 1 && !screen_.empty() && !GameEntry::showScreen(screen_)) {
+        screenFailed_ = true;
+        return;
+    }
     host_.beforeFrame(frame_);
     if (script_) script_->beforeFrame();
 

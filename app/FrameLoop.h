@@ -5,6 +5,9 @@
 // shown. With `fast` frames follow one another as fast as they can (the run
 // is the same every time); otherwise the real clock decides how many frames
 // are due (after a stall at most five at once, the rest dropped).
+// Optionally a named screen replaces the first one after the first frame.
+
+#include <string>
 
 class FingerTracker;
 class FrameStats;
@@ -29,6 +32,12 @@ public:
     // requested. Returns the number of frames run.
     long long run();
 
+    // After the first frame (before the second's input), the game shows a
+    // new screen of class `name` (GameEntry::showScreen). When it cannot,
+    // the loop stops there and screenFailed() is true.
+    void showScreenAfterFirstFrame(const std::string& name) { screen_ = name; }
+    bool screenFailed() const { return screenFailed_; }
+
     // Safe from a signal handler: the loop ends after the frame in progress.
     static void requestStop();
 
@@ -44,4 +53,6 @@ private:
     HostStandIn& host_;
     FrameStats& stats_;
     long long frame_ = 0;
+    std::string screen_;
+    bool screenFailed_ = false;
 };

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "GameEntry.h"
+
 namespace {
 
 enum LongOnly {
@@ -22,6 +24,7 @@ enum LongOnly {
     kFrame,
     kBanner,
     kAdReady,
+    kScreen,
     kHelp,
 };
 
@@ -46,6 +49,23 @@ bool parseUnsigned(const std::string& text, unsigned long long max, unsigned lon
     if (errno != 0 || end != text.c_str() + text.size() || v > max) return false;
     out = v;
     return true;
+}
+
+// The game's screen names, wrapped under the option texts of the help.
+std::string screenList() {
+    const std::string indent(23, ' ');
+    std::string out, line;
+    const std::vector<std::string> names = GameEntry::screenNames();
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string word = names[i] + (i + 1 < names.size() ? "," : "");
+        if (!line.empty() && indent.size() + line.size() + 1 + word.size() > 79) {
+            out += indent + line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    if (!line.empty()) out += indent + line + "\n";
+    return out;
 }
 
 }  // namespace
@@ -77,6 +97,7 @@ bool Options::parse(int argc, char** argv, Options& out, std::string& error) {
         {"frame", required_argument, nullptr, kFrame},
         {"banner", required_argument, nullptr, kBanner},
         {"ad-ready", no_argument, nullptr, kAdReady},
+        {"screen", required_argument, nullptr, kScreen},
         {"help", no_argument, nullptr, kHelp},
         {nullptr, 0, nullptr, 0},
     };
@@ -130,6 +151,13 @@ bool Options::parse(int argc, char** argv, Options& out, std::string& error) {
                 break;
             case kBanner: out.banner = value; break;
             case kAdReady: out.adReady = true; break;
+            case kScreen:
+                if (value.empty()) {
+                    error = "--screen needs a screen class name, e.g. ToolkitDemo";
+                    return false;
+                }
+                out.screen = value;
+                break;
             case kHelp:
             case 'h': out.help = true; break;
             case ':':
@@ -181,6 +209,10 @@ std::string Options::helpText() {
         "  --banner N           host: send ScaleMyView with N after the first frame\n"
         "  --ad-ready           host: report a rewarded video as ready after the\n"
         "                       first frame\n"
+        "  --screen NAME        after the first frame, show a new screen of class\n"
+        "                       NAME; an unknown NAME stops clinic with status 2\n"
+        "                       before anything runs. NAME is one of:\n" +
+        screenList() +
         "  --help               this text\n"
         "\n"
         "Headless without --script, --seconds or --frames runs until interrupted;\n"

@@ -35,6 +35,9 @@ public:
     std::optional<std::string> banner;
     // Host stand-in: report a rewarded video as ready after the first frame.
     bool adReady = false;
+    // After the first frame, replace the running screen with a new one of
+    // this class (empty: none).
+    std::string screen;
     bool help = false;
 
     // False with `error` set when an option is unknown, lacks its value or

@@ -27,6 +27,18 @@ struct Outcome {
     std::string out, err;
 };
 
+// Distinct colours on a 7-pixel grid: a drawn frame has many, a blank one few.
+size_t sampledColours(const stage::Image& image) {
+    std::set<uint32_t> colours;
+    for (int y = 0; y < image.height(); y += 7) {
+        for (int x = 0; x < image.width(); x += 7) {
+            const uint8_t* p = image.pixelAt(x, y);
+            colours.insert(p[0] << 16 | p[1] << 8 | p[2]);
+        }
+    }
+    return colours.size();
+}
+
 class ClinicRun : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -115,14 +127,7 @@ TEST_F(ClinicRun, ScriptWritesStateAndShotsThroughTheRealInputPath) {
     EXPECT_EQ(first.width(), 300);
     EXPECT_EQ(first.height(), 600);
     // A drawn frame, not a blank one: many colours in the picture.
-    std::set<uint32_t> colours;
-    for (int y = 0; y < first.height(); y += 7) {
-        for (int x = 0; x < first.width(); x += 7) {
-            const uint8_t* p = first.pixelAt(x, y);
-            colours.insert(p[0] << 16 | p[1] << 8 | p[2]);
-        }
-    }
-    EXPECT_GT(colours.size(), 20u);
+    EXPECT_GT(sampledColours(first), 20u);
     // Squeezed to 92 % onto its bottom edge, the top row is now background.
     const uint8_t* topBefore = first.pixelAt(150, 2);
     const uint8_t* topAfter = squeezed.pixelAt(150, 2);
@@ -196,6 +201,7 @@ TEST_F(ClinicRun, BadOptionsAreRefusedAndHelpListsTheOptions) {
         {"--seed -1", "--seed needs a whole number"},
         {"--headless --script", "--script needs a value"},
         {"--headless extra", "unexpected argument \"extra\""},
+        {"--screen ''", "--screen needs a screen class name"},
     };
     for (const auto& c : cases) {
         Outcome r = clinic(c.args);
@@ -205,8 +211,33 @@ TEST_F(ClinicRun, BadOptionsAreRefusedAndHelpListsTheOptions) {
     Outcome help = clinic("--help");
     EXPECT_EQ(help.status, 0);
     for (const char* option : {"--headless", "--script", "--shot-dir", "--state-out", "--seconds", "--frames",
-                               "--fast", "--writable-dir", "--seed", "--stats", "--frame", "--banner", "--ad-ready"})
+                               "--fast", "--writable-dir", "--seed", "--stats", "--frame", "--banner", "--ad-ready",
+                               "--screen", "ToolkitDemo"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
+}
+
+TEST_F(ClinicRun, ScreenOptionShowsThatScreenAndAnUnknownOneIsRefusedFirst) {
+    writeAll(dir_ + "/demo.script", "wait 0.5\nshot demo\n");
+    Outcome r = clinic("--headless --fast --frame 180x320 --screen ToolkitDemo --script demo.script "
+                       "--shot-dir shots --state-out end.json --writable-dir data");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(readJson("end.json")["screen"], "ToolkitDemo");
+    stage::Image shot;
+    ASSERT_TRUE(shot.initWithFile(dir_ + "/shots/demo.png"));
+    EXPECT_GT(sampledColours(shot), 20u);
+
+    // Names are class names, exactly: nothing starts for an unknown one.
+    for (const char* name : {"Nope", "toolkitdemo"}) {
+        fs::remove_all(dir_ + "/data");
+        fs::remove(dir_ + "/end.json");
+        r = clinic(std::string("--headless --fast --frames 5 --screen ") + name +
+                   " --state-out end.json --writable-dir data");
+        EXPECT_EQ(r.status, 2) << name;
+        EXPECT_NE(r.err.find(std::string("clinic: unknown screen \"") + name + "\""), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("ToolkitDemo"), std::string::npos) << "the known names are listed";
+        EXPECT_FALSE(fs::exists(dir_ + "/end.json")) << name;
+        EXPECT_FALSE(fs::exists(dir_ + "/data")) << name;
+    }
 }
 
 TEST_F(ClinicRun, NoDisplayForAWindowIsItsOwnStatus) {
