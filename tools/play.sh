@@ -38,8 +38,22 @@ else
   shots="$build/demo-shots"
   rm -rf "$shots"
 fi
-echo "play: playing demo/demo.script headless"
-"$clinic" --headless --fast --script demo/demo.script --shot-dir "$shots" \
+# The demo's taps are laid out for the game's own road; when a screen is
+# chosen with --screen, show that screen for a moment and shoot it instead.
+script=demo/demo.script
+screen=""
+prev=""
+for arg in "$@"; do
+  [ "$prev" = "--screen" ] && screen="$arg"
+  prev="$arg"
+done
+if [ -n "$screen" ]; then
+  mkdir -p "$shots"
+  script="$shots/screen.script"
+  printf 'wait 2.0\nshot %s\n' "$screen" > "$script"
+fi
+echo "play: playing $script headless"
+"$clinic" --headless --fast --script "$script" --shot-dir "$shots" \
           --writable-dir "$data" --state-out "$shots/state.json" --stats "$@"
 echo "play: screenshots in $shots:"
 ls -1 "$shots"/*.png
