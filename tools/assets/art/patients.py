@@ -769,25 +769,11 @@ def paint_whole(ctx, g, lid=5, lips=14, clothes="normal", wave=False):
         paint_arm(ctx, g, "R")
         ctx.restore()
     paint_shoes(ctx, g)
-    if g.c == 4:
-        paint_back_hair(ctx, g)
-    paint_ear(ctx, g, "L")
-    paint_ear(ctx, g, "R")
-    paint_face(ctx, g)
-    paint_lips(ctx, g, lips)
-    for side in "LR":
-        paint_white(ctx, g, side)
-    for side in "LR":
-        paint_eyeball(ctx, g, side)
-    for side in "LR":
-        paint_lid(ctx, g, side, lid)
-    paint_nose(ctx, g)
-    paint_brow(ctx, g, "R", 5)
-    paint_brow(ctx, g, "L", 5)
-    paint_hair(ctx, g)
+    paint_head(ctx, g, lid, lips)
 
 
 def paint_head(ctx, g, lid=5, lips=14):
+    """The head alone, back hair to fringe, in the rig's stacking order."""
     if g.c == 4:
         paint_back_hair(ctx, g)
     paint_ear(ctx, g, "L")
