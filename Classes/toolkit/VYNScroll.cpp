@@ -140,6 +140,30 @@ void VYNScroll::applyHidden(bool hidden) {
 void VYNScroll::touchOff(bool off) {
     if (menu_) menu_->setTouchEnabled(!off);
     touchOff_ = off;
+    if (!off) bringStripsAboveAhead();
+}
+
+// Menus of one priority are asked in the reverse order of their switching
+// on, so a strip switched on after one stacked above it would take that
+// strip's taps. Switching the strips above on again, bottom to top, keeps
+// the one drawn on top first, whatever order a screen switches them on in.
+void VYNScroll::bringStripsAboveAhead() {
+    stage::Node* parent = getParent();
+    if (!parent || !isRunning()) return;
+    parent->sortAllChildren();
+    bool above = false;
+    for (stage::Node* child : parent->getChildren()) {
+        if (child == this) {
+            above = true;
+            continue;
+        }
+        auto* strip = dynamic_cast<VYNScroll*>(child);
+        if (!above || !strip || strip->touchOff_ || !strip->menu_) continue;
+        // A strip whose menu is following a finger keeps its place.
+        if (strip->menu_->getState() != stage::Menu::State::Waiting) continue;
+        strip->menu_->setTouchEnabled(false);
+        strip->menu_->setTouchEnabled(true);
+    }
 }
 
 void VYNScroll::offScrolling(bool off) { scrollingOff_ = off; }
@@ -169,8 +193,8 @@ void VYNScroll::touchMoved(stage::Touch* touch) {
         bandLow_ = anchor_.y - itemHeight_ * 0.5f;
         bandHigh_ = anchor_.y + itemHeight_ * 0.5f;
         if (bandLow_ < point.y && point.y < bandHigh_) {
-            // The finger takes over from a snap or fling still running.
-            stopMotion();
+            // A snap or fling still running sets the position again on its
+            // next step, so it wins over this drag step.
             menu_->setPositionX(menu_->getPositionX() + (point.x - lastPoint_.x));
             lastPoint_ = point;
         }
@@ -178,18 +202,20 @@ void VYNScroll::touchMoved(stage::Touch* touch) {
         bandLow_ = anchor_.x - itemWidth_ * 0.5f;
         bandHigh_ = anchor_.x + itemWidth_ * 0.5f;
         if (bandLow_ < point.x && point.x < bandHigh_) {
-            stopMotion();
             menu_->setPositionY(menu_->getPositionY() + (point.y - lastPoint_.y));
             lastPoint_ = point;
         }
     }
 }
 
-void VYNScroll::touchEnded(stage::Touch* touch) { finishTouch(touch->getLocation()); }
+void VYNScroll::touchEnded(stage::Touch* touch) { finishTouch(touch->getLocation(), true); }
 
-void VYNScroll::touchCancelled(stage::Touch* touch) { finishTouch(touch->getLocation()); }
+// A cancel (the app sent to the background mid-drag, say) snaps a strip
+// dragged past an end back inside, but never flings: the finger did not
+// really let go with that speed.
+void VYNScroll::touchCancelled(stage::Touch* touch) { finishTouch(touch->getLocation(), false); }
 
-void VYNScroll::finishTouch(const stage::Point& point) {
+void VYNScroll::finishTouch(const stage::Point& point, bool mayFling) {
     if (scrollingOff_) return;
     const stage::Size win = winSize();
     if (menu_ && direction_ == kHorizontal) {
@@ -200,7 +226,7 @@ void VYNScroll::finishTouch(const stage::Point& point) {
             moveToPreviousPage();
         } else if (x < win.width - halfLengthH_) {
             moveToNextPage();
-        } else if (bandLow_ < point.y && point.y < bandHigh_) {
+        } else if (mayFling && bandLow_ < point.y && point.y < bandHigh_) {
             // The last step is the previous point minus the current one, so a
             // positive dx is a drag to the left.
             const float dx = lastStep_.x;
@@ -227,7 +253,7 @@ void VYNScroll::finishTouch(const stage::Point& point) {
             moveToNextPage();
         } else if (y < win.height - halfLengthV_) {
             moveToPreviousPage();
-        } else if (bandLow_ < point.x && point.x < bandHigh_) {
+        } else if (mayFling && bandLow_ < point.x && point.x < bandHigh_) {
             const float dy = lastStep_.y;
             if (dy > kFlingStep || dy < -kFlingStep) {
                 flingTo(stage::Point(menu_->getPositionX(), y - kFlingFactor * dy));

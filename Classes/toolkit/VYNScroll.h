@@ -72,9 +72,12 @@ private:
     void flingTo(const stage::Point& to);
     void runMotion(stage::Action* action);
     void stopMotion();
-    // The release rules; also used for a cancelled touch so that a strip
-    // dragged past its end never stays there.
-    void finishTouch(const stage::Point& point);
+    // The release rules; also used for a cancelled touch (without the
+    // fling) so that a strip dragged past its end never stays there.
+    void finishTouch(const stage::Point& point, bool mayFling);
+    // Switches the menus of the running strips drawn above this one on
+    // again, so they stay ahead of it in the touch order.
+    void bringStripsAboveAhead();
 
     stage::Point lastPoint_;
     stage::Point anchor_;

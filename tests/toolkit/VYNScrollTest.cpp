@@ -103,6 +103,8 @@ TEST(VYNScrollTest, ReleaseSnapsFlingsOrStays) {
         {"begun below the band, dragged across it: never moves", 200, {250, 139}, {{250, 170}, {200, 170}},
          {200, 170}, 200},
         {"cancelled past its start: back to the start", start, {100, 170}, {{140, 170}}, {140, 170}, start, true},
+        {"cancelled after a quick last step: no fling", 200, {250, 170}, {{230, 170}, {210, 170}}, {210, 170}, 160,
+         true},
     };
     for (const DragCase& c : cases) {
         SCOPED_TRACE(c.why);
@@ -138,6 +140,48 @@ TEST(VYNScrollTest, SnapTakesATenthOfASecondAndAFlingTwo) {
     EXPECT_GT(std::abs(fling.x() - 120), 1);
     fling.h.stepSeconds(0.15);
     EXPECT_NEAR(fling.x(), 120, 1e-3);
+}
+
+TEST(VYNScrollTest, ADragStepDuringAFlingIsOverriddenByIt) {
+    StripFixture f;
+    f.menu()->setPositionX(200);
+    f.h.touchDown(Point(250, 170));
+    f.h.touchMove(Point(230, 170));
+    f.h.touchUp(Point(230, 170));  // fling to 120
+    f.h.touchDown(Point(250, 170), 1);
+    f.h.touchMove(Point(200, 170), 1);  // 50 points left while the fling runs
+    f.h.stepSeconds(0.2);
+    EXPECT_NEAR(f.x(), 120, 1e-3);
+    f.h.touchUp(Point(200, 170), 1);
+}
+
+TEST(VYNScrollTest, TheStripDrawnOnTopTakesTheTapsWhateverOrderTheyAreSwitchedOnIn) {
+    for (bool lowerLast : {false, true}) {
+        SCOPED_TRACE(lowerLast ? "lower strip switched on last" : "upper strip switched on last");
+        StripFixture f;
+        Receiver upperReceiver;
+        stage::Array* items = stage::Array::create();
+        for (int i = 0; i < kCount; ++i) {
+            auto* item = stage::MenuItem::create(&upperReceiver, STAGE_MENU_SELECTOR(Receiver::onItem));
+            item->setContentSize(stage::Size(144, 128));
+            item->setScale(320.f / 768, 480.f / 1024);
+            items->addObject(item);
+        }
+        VYNScroll* upper = VYNScroll::create(items, 5, Point(0, 170), VYNScroll::kHorizontal);
+        f.scene->addChild(upper);
+        f.strip->touchOff(true);
+        upper->touchOff(true);
+        if (lowerLast) {
+            upper->touchOff(false);
+            f.strip->touchOff(false);
+        } else {
+            f.strip->touchOff(false);
+            upper->touchOff(false);
+        }
+        f.h.tap(Point(53.33f, 170));
+        EXPECT_EQ(upperReceiver.fired, 1);
+        EXPECT_EQ(f.receiver.fired, 0);
+    }
 }
 
 TEST(VYNScrollTest, PagesAndReset) {
