@@ -256,6 +256,40 @@ TEST_F(SceneDraw, RenderTextureCutOutShowsThePictureBeneath) {
     EXPECT_TRUE(why.empty()) << why;
 }
 
+TEST_F(SceneDraw, NodeLeftOffTheScreenStillDrawsIntoARenderTexture) {
+    // A green layer left off the screen: the screen shows the clear colour
+    // where it lies, a render texture visiting it shows green, and its
+    // drawable child is left off with it.
+    LayerColor* hidden = LayerColor::create(Color4B(0, 200, 0, 255), 100, 100);
+    Sprite* child = Sprite::createWithTexture(quadrantTexture());
+    child->setPosition(50, 50);
+    hidden->addChild(child);
+    hidden->setDrawnOnScreen(false);
+    root_->addChild(hidden);
+    RenderTexture* target = RenderTexture::create(100, 100);
+    ASSERT_NE(target, nullptr);
+    target->retain();
+
+    gl_.renderer->beginFrame();
+    target->clear(0, 0, 0, 1);
+    target->visitNode(hidden);
+    gl_.renderer->drawNode(root_);
+    gl_.renderer->endFrame();
+    Image onScreen = gl_.screen();
+    Image copy;
+    ASSERT_TRUE(target->newImage(copy));
+    target->release();
+
+    expectColor(onScreen, 10, 10, 0, 0, 0);
+    expectColor(onScreen, 40, 40, 0, 0, 0);
+    const uint8_t* p = copy.pixelAt(10, 89);
+    EXPECT_NEAR(p[1], 200, 3);
+    EXPECT_TRUE(hidden->isVisible());
+
+    hidden->setDrawnOnScreen(true);
+    expectColor(drawRoot(), 10, 10, 0, 200, 0);
+}
+
 TEST_F(SceneDraw, EraserStampRemovesPaintFromTheCanvas) {
     LayerColor* bg = LayerColor::create(Color4B(0, 0, 200, 255));
     root_->addChild(bg);

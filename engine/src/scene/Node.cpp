@@ -9,6 +9,7 @@
 #include "stage/core/ActionManager.h"
 #include "stage/core/Director.h"
 #include "stage/core/Scheduler.h"
+#include "stage/render/Renderer.h"
 
 namespace stage {
 namespace {
@@ -282,6 +283,7 @@ void Node::cleanup() {
 
 void Node::visit(Renderer* renderer, const AffineTransform& parentToWorld) {
     if (!visible_) return;
+    if (!drawnOnScreen_ && renderer && !renderer->drawingOffscreen()) return;
     // A running grid effect draws the node into a picture and shows that
     // through its moved mesh; while capturing, the node draws as usual.
     if (auto* grid = dynamic_cast<GridBase*>(grid_)) {

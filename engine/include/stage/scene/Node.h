@@ -9,9 +9,10 @@
 // Nodes also carry an opacity (0..255) and a colour; drawables use them when
 // drawing and containers such as menus pass them on to their children.
 //
-// Drawing: `visit` skips invisible nodes, visits children with z < 0, draws
-// the node itself, then visits the other children. `draw` is empty here;
-// drawables override it and call the renderer.
+// Drawing: `visit` skips invisible nodes (and, on screen, nodes not drawn
+// on screen), visits children with z < 0, draws the node itself, then visits
+// the other children. `draw` is empty here; drawables override it and call
+// the renderer.
 
 #include <cstdint>
 #include <string>
@@ -75,6 +76,12 @@ public:
 
     virtual void setVisible(bool visible) { visible_ = visible; }
     bool isVisible() const { return visible_; }
+    // A visible node that is not drawn on screen still takes part in
+    // everything else (touches, actions, bounding boxes) and is still drawn
+    // into off-screen targets such as render textures: for nodes that an
+    // opaque picture covers on screen while a copy of them is shown.
+    void setDrawnOnScreen(bool drawn) { drawnOnScreen_ = drawn; }
+    bool isDrawnOnScreen() const { return drawnOnScreen_; }
 
     virtual void setPosition(const Point& position);
     void setPosition(float x, float y) { setPosition(Point(x, y)); }
@@ -202,6 +209,7 @@ protected:
     int zOrder_ = 0;
     unsigned orderOfArrival_ = 0;
     bool visible_ = true;
+    bool drawnOnScreen_ = true;
     bool running_ = false;
     bool childrenDirty_ = false;
     bool ignoreAnchorPointForPosition_ = false;
