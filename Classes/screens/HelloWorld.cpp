@@ -13,7 +13,7 @@
 
 #include "GameState.h"
 #include "LevelScreen.h"
-#include "ScreenLayout.h"
+#include "VYNLayout.h"
 #include "VYNActionEffects.h"
 #include "VYNArray.h"
 #include "VYNButton.h"
@@ -126,7 +126,7 @@ bool HelloWorld::init() {
 }
 
 void HelloWorld::buildBackground() {
-    ScreenLayout layout(winSize_);
+    VYNLayout layout(winSize_);
     stage::Point at = layout.point(kBackground.x, kBackground.y);
     background_ = VYNImage::imageAdd(this, kBackground.picture, at.x, at.y);
     background_->applyScaleX(layout.sx());
@@ -134,7 +134,7 @@ void HelloWorld::buildBackground() {
 }
 
 void HelloWorld::buildStrip() {
-    ScreenLayout layout(winSize_);
+    VYNLayout layout(winSize_);
     stage::Point at = layout.point(kStrip.x, kStrip.y);
     strip_ = VYNImage::imageAdd(this, kStrip.picture, at.x, at.y);
     strip_->applyScale(layout.scale());
@@ -142,7 +142,7 @@ void HelloWorld::buildStrip() {
 }
 
 void HelloWorld::buildTitle() {
-    ScreenLayout layout(winSize_);
+    VYNLayout layout(winSize_);
     stage::Point at = layout.point(kTitleStart.x, kTitleStart.y);
     title_ = VYNImage::imageAdd(this, kTitleStart.picture, at.x, at.y);
     title_->applyScaleX(layout.sx());
@@ -154,7 +154,7 @@ void HelloWorld::buildTitle() {
 }
 
 void HelloWorld::buildSiren() {
-    ScreenLayout layout(winSize_);
+    VYNLayout layout(winSize_);
     stage::Point at = layout.point(kSirenStart.x, kSirenStart.y);
     siren_ = VYNImage::imageAdd(this, kSirenStart.picture, at.x, at.y);
     siren_->applyScaleX(layout.sx());
@@ -166,7 +166,7 @@ void HelloWorld::buildSiren() {
 }
 
 void HelloWorld::buildSoundButton() {
-    ScreenLayout layout(winSize_);
+    VYNLayout layout(winSize_);
     soundItem_ = VYNButtonImage::imageAdd(kSoundOn, kSoundOn, this, &HelloWorld::press_soundbtn);
     stage::Point at = layout.point(kSoundMenu.x, kSoundMenu.y);
     soundMenu_ = VYNButton::btnAdd(soundItem_, this, at.x, at.y, nullptr);
@@ -177,7 +177,7 @@ void HelloWorld::buildSoundButton() {
 }
 
 void HelloWorld::buildPlayButton() {
-    ScreenLayout layout(winSize_);
+    VYNLayout layout(winSize_);
     playItem_ = VYNButtonImage::imageAdd(kPlayMenu.picture, kPlayMenu.picture, this, &HelloWorld::onplayclick);
     stage::Point at = layout.point(kPlayMenu.x, kPlayMenu.y);
     playMenu_ = VYNButton::btnAdd(playItem_, this, at.x, at.y, nullptr);
@@ -187,7 +187,7 @@ void HelloWorld::buildPlayButton() {
 }
 
 void HelloWorld::buildShare() {
-    ScreenLayout layout(winSize_);
+    VYNLayout layout(winSize_);
     stage::Point at = layout.point(kShare.x, kShare.y);
     share_ = VYNImage::imageAdd(this, kShare.picture, at.x, at.y);
     share_->applyScale(layout.scale());
@@ -244,7 +244,7 @@ void HelloWorld::touchesEnded(const stage::TouchSet& touches) {
 // Share
 
 void HelloWorld::Share_Action() {
-    ScreenLayout layout(winSize_);
+    VYNLayout layout(winSize_);
     runAction(VYNDelayTime::applyDelayTime(0.5f));
     share_->applyAction(VYNSequence::applyWithTwoActions(VYNScaleTo::applyScale(0.1f, layout.scale() + 0.1f),
                                                          VYNScaleTo::applyScale(0.1f, layout.scale())));
@@ -306,7 +306,7 @@ void HelloWorld::Title_Action() {
 // Buttons
 
 void HelloWorld::press_soundbtn(stage::Ref*) {
-    ScreenLayout layout(winSize_);
+    VYNLayout layout(winSize_);
     const float l = layout.scale();
     VYNSound::playEffect("shop & more.mp3");
     soundItem_->applyAction(VYNSequence::applySequence(VYNScaleTo::applyScale(0.2f, 1.1f * l),

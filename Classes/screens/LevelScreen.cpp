@@ -13,7 +13,7 @@
 #include "GameState.h"
 #include "HelloWorld.h"
 #include "Phase1.h"
-#include "ScreenLayout.h"
+#include "VYNLayout.h"
 #include "VYNArray.h"
 #include "VYNButton.h"
 #include "VYNButtonImage.h"
@@ -137,7 +137,7 @@ bool LevelScreen::init() {
 }
 
 void LevelScreen::buildBackground() {
-    ScreenLayout layout(winSize_);
+    VYNLayout layout(winSize_);
     stage::Point at = layout.point(kBackground.x, kBackground.y);
     background_ = VYNImage::imageAdd(this, kBackground.picture, at.x, at.y);
     background_->applyScaleX(layout.sx());
@@ -145,7 +145,7 @@ void LevelScreen::buildBackground() {
 }
 
 void LevelScreen::buildWaitingPatients() {
-    ScreenLayout layout(winSize_);
+    VYNLayout layout(winSize_);
     for (int i = 0; i < kPatients; ++i) {
         const PatientRow& row = kPatientRows[i];
         stage::Point at = layout.point(row.waitX, row.waitY);
@@ -157,7 +157,7 @@ void LevelScreen::buildWaitingPatients() {
 }
 
 void LevelScreen::buildShelf() {
-    ScreenLayout layout(winSize_);
+    VYNLayout layout(winSize_);
     stage::Point at = layout.point(kShelf.x, kShelf.y);
     shelf_ = VYNImage::imageAdd(this, kShelf.picture, at.x, at.y);
     shelf_->applyScaleX(layout.sx());
@@ -165,7 +165,7 @@ void LevelScreen::buildShelf() {
 }
 
 void LevelScreen::buildPortraits() {
-    ScreenLayout layout(winSize_);
+    VYNLayout layout(winSize_);
     for (int i = 0; i < kPatients; ++i) {
         const PatientRow& row = kPatientRows[i];
         stage::Point at = layout.point(row.portraitX, row.portraitY);
@@ -180,7 +180,7 @@ void LevelScreen::buildPortraits() {
 }
 
 void LevelScreen::buildHomeButton() {
-    ScreenLayout layout(winSize_);
+    VYNLayout layout(winSize_);
     homeItem_ = VYNButtonImage::imageAdd(kHomeMenu.picture, kHomeMenu.picture, this, &LevelScreen::Back_Action);
     stage::Point at = layout.point(kHomeMenu.x, kHomeMenu.y);
     homeMenu_ = VYNButton::btnAdd(homeItem_, this, at.x, at.y, nullptr);
@@ -190,7 +190,7 @@ void LevelScreen::buildHomeButton() {
 }
 
 void LevelScreen::buildSparkle() {
-    ScreenLayout layout(winSize_);
+    VYNLayout layout(winSize_);
     sparkle_ = stage::ParticleSystem::create("Character_Select.plist");
     if (!sparkle_) {
         STAGE_LOGE(kTag, "Character_Select.plist could not be loaded; no sparkle on a choice");
@@ -241,7 +241,7 @@ void LevelScreen::touchesEnded(const stage::TouchSet& touches) {
 }
 
 void LevelScreen::Character_Choose(int number) {
-    ScreenLayout layout(winSize_);
+    VYNLayout layout(winSize_);
     const float sx = layout.sx(), sy = layout.sy();
     VYNImage* portrait = portraits_[number - 1];
     VYNSound::playEffect("shop & more.mp3");
