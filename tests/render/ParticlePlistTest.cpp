@@ -1,6 +1,8 @@
-// Particle files: every real-world fixture loads (or is refused with a clear
-// error), each quirk of theirs reads as meant, and truncated or corrupted
-// copies never crash the loader (run under the sanitizer build too).
+// Particle files: the repository's own and every real-world fixture load (or
+// are refused with a clear error), each quirk of theirs reads as meant, and
+// truncated or corrupted copies never crash the loader (run under the
+// sanitizer build too). The real-world files live in an optional folder
+// beside the checkout; without it those parts skip with one line naming it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,24 +12,40 @@
 #include "stage/platform/FileUtils.h"
 #include "stage/render/Image.h"
 #include "stage/scene/ParticlePlistLoader.h"
+#include "support/RenderTestSupport.h"
 
 using namespace stage;
 
 namespace {
 
-std::string fixture(const std::string& name) { return std::string(CLINIC_SHARED_DIR) + "/fixtures/particles/" + name; }
+std::string fixture(const std::string& name) { return rt::sharedParticleDir() + name; }
 
+// Full paths of the shared fixtures (none when the folder is absent).
 std::vector<std::string> allFixtures() {
     std::vector<std::string> out;
-    for (auto& e : std::filesystem::directory_iterator(std::string(CLINIC_SHARED_DIR) + "/fixtures/particles"))
-        if (e.path().extension() == ".plist") out.push_back(e.path().filename().string());
+    const std::string dir = rt::sharedParticleDir();
+    if (dir.empty()) return out;
+    for (auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().extension() == ".plist") out.push_back(e.path().string());
     std::sort(out.begin(), out.end());
     return out;
 }
 
+std::string ownFile(const std::string& name) { return std::string(RENDER_TEST_DATA_DIR) + "/" + name; }
+
 }  // namespace
 
 TEST(ParticlePlist, EveryFixtureLoadsWithItsQuirksRead) {
+    const std::vector<std::string> own = rt::ownParticleFiles();
+    ASSERT_FALSE(own.empty());
+    for (const std::string& path : own) {
+        SCOPED_TRACE(path);
+        ParticleConfig cfg;
+        ASSERT_TRUE(ParticlePlistLoader::loadFile(path, cfg));
+        EXPECT_GT(cfg.maxParticles, 0);
+    }
+    if (rt::sharedParticleDir().empty()) GTEST_SKIP() << rt::sharedParticleSkipLine();
+
     struct Case {
         const char* file;
         const char* why;
@@ -62,6 +80,15 @@ TEST(ParticlePlist, EveryFixtureLoadsWithItsQuirksRead) {
 
 TEST(ParticlePlist, SpecificValuesComeThrough) {
     ParticleConfig cfg;
+    ASSERT_TRUE(ParticlePlistLoader::loadFile(ownFile("seeded_fire.plist"), cfg));
+    EXPECT_EQ(cfg.maxParticles, 60);
+    EXPECT_EQ(cfg.endSize, -1.f);
+    EXPECT_EQ(cfg.blend, BlendFunc::ADDITIVE);
+    Image embedded;
+    ASSERT_TRUE(embedded.initWithData(cfg.textureImage.data(), cfg.textureImage.size(), "seeded_fire"));
+    EXPECT_EQ(embedded.width(), 16);
+    if (rt::sharedParticleDir().empty()) GTEST_SKIP() << rt::sharedParticleSkipLine();
+
     ASSERT_TRUE(ParticlePlistLoader::loadFile(fixture("Elanz_chemtd__explosion.plist"), cfg));
     EXPECT_EQ(cfg.maxParticles, 230);
     EXPECT_NEAR(cfg.duration, 0.3f, 1e-6);
@@ -108,10 +135,13 @@ TEST(ParticlePlist, BrokenInputIsRefusedWithAClearError) {
 
 TEST(ParticlePlist, TruncatedAndCorruptedCopiesNeverCrash) {
     std::mt19937 rng(1234);
-    for (const std::string& name : allFixtures()) {
+    std::vector<std::string> files = rt::ownParticleFiles();
+    const std::vector<std::string> shared = allFixtures();
+    files.insert(files.end(), shared.begin(), shared.end());
+    for (const std::string& name : files) {
         SCOPED_TRACE(name);
         std::vector<uint8_t> bytes;
-        ASSERT_TRUE(FileUtils::getInstance()->readFile(fixture(name), bytes));
+        ASSERT_TRUE(FileUtils::getInstance()->readFile(name, bytes));
         // Truncations at a spread of points, including inside the base64 texture.
         for (int k = 1; k <= 24; ++k) {
             size_t cut = bytes.size() * k / 25;
@@ -134,6 +164,7 @@ TEST(ParticlePlist, TruncatedAndCorruptedCopiesNeverCrash) {
             }
         }
     }
+    if (shared.empty()) GTEST_SKIP() << rt::sharedParticleSkipLine();
 }
 
 TEST(ParticlePlist, Base64AndInflateRefuseBadInput) {

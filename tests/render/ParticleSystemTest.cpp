@@ -118,16 +118,22 @@ TEST_F(ParticleSim, SameSeedSameParticles) {
 }
 
 TEST_F(ParticleSim, EveryFixtureMakesASystemWithATexture) {
-    std::string dir = std::string(CLINIC_SHARED_DIR) + "/fixtures/particles/";
-    for (auto& e : std::filesystem::directory_iterator(dir)) {
-        if (e.path().extension() != ".plist") continue;
-        SCOPED_TRACE(e.path().filename().string());
-        ParticleSystem* ps = ParticleSystem::create(e.path().string());
+    std::vector<std::string> files = rt::ownParticleFiles();
+    const std::string shared = rt::sharedParticleDir();
+    if (!shared.empty())
+        for (auto& e : std::filesystem::directory_iterator(shared))
+            if (e.path().extension() == ".plist") files.push_back(e.path().string());
+    FileUtils::getInstance()->setSearchPaths({CLINIC_RESOURCES_DIR});  // the pack's files name their textures
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        ParticleSystem* ps = ParticleSystem::create(file);
         EXPECT_GT(ps->getTotalParticles(), 0);
         ASSERT_NE(ps->getTexture(), nullptr);
         EXPECT_GT(ps->getTexture()->pixelsWide(), 0);
         run(ps, 0.5f);
     }
+    FileUtils::getInstance()->setSearchPaths({});
+    if (shared.empty()) GTEST_SKIP() << rt::sharedParticleSkipLine();
 }
 
 TEST_F(ParticleSim, BadFileGivesAnEmptyHarmlessSystem) {

@@ -412,7 +412,7 @@ TEST_F(SceneDraw, BarAndRadialProgressTimers) {
 
 TEST_F(SceneDraw, SeededParticleFrameIsTheSameEveryRun) {
     auto frame = [&]() {
-        std::string file = std::string(CLINIC_SHARED_DIR) + "/fixtures/particles/TLJKK_flappydragon__fire.plist";
+        std::string file = std::string(RENDER_TEST_DATA_DIR) + "/seeded_fire.plist";
         ParticleSystem* ps = ParticleSystem::create(file);
         ps->setRandomSeed(7);
         ps->resetSystem();

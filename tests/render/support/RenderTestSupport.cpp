@@ -7,12 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
 namespace rt {
-
 
 std::string scratchDir(const std::string& name) {
     namespace fs = std::filesystem;
@@ -36,6 +36,28 @@ bool writePng(const std::string& path, int width, int height, unsigned format, c
         img.colormap_entries = colormapCount;
     }
     return png_image_write_to_file(&img, path.c_str(), 0, pixels, 0, colormap ? colormapEntries : nullptr) != 0;
+}
+
+std::vector<std::string> ownParticleFiles() {
+    namespace fs = std::filesystem;
+    std::vector<std::string> out;
+    for (const char* dir : {CLINIC_RESOURCES_DIR, RENDER_TEST_DATA_DIR}) {
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(dir, ec))
+            if (e.path().extension() == ".plist") out.push_back(e.path().string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::string sharedParticleDir() {
+    std::string dir = std::string(CLINIC_SHARED_DIR) + "/fixtures/particles/";
+    std::error_code ec;
+    return std::filesystem::is_directory(dir, ec) ? dir : std::string();
+}
+
+std::string sharedParticleSkipLine() {
+    return "optional folder " + std::string(CLINIC_SHARED_DIR) + "/fixtures/particles is absent: its files were not tried";
 }
 
 int maxChannelDifference(const stage::Image& a, const stage::Image& b) {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "stage/render/GLContext.h"
 #include "stage/render/Image.h"
@@ -29,6 +30,16 @@ int maxChannelDifference(const stage::Image& a, const stage::Image& b);
 // picture beside the build (for looking at) and returns a message; returns ""
 // when every channel is within `tolerance`.
 std::string compareWithReference(const stage::Image& actual, const std::string& name, int tolerance);
+
+// The repository's own particle files: the pack's (Resources/*.plist) and
+// the tests' seeded_fire.plist (data/), full paths, sorted.
+std::vector<std::string> ownParticleFiles();
+
+// The optional folder of real-world particle files beside the checkout
+// (../shared/fixtures/particles, ending in '/'), or "" when it is absent.
+std::string sharedParticleDir();
+// The one line a test skips with when that folder is absent.
+std::string sharedParticleSkipLine();
 
 // A headless GL context with a renderer on it, frame size w × h.
 struct GLFixture {
