@@ -301,6 +301,8 @@ uint64_t AudioEngine::framesMixed() const { return backend_->framesMixed(); }
 void AudioEngine::lockMixer() { backend_->lockMixer(); }
 void AudioEngine::unlockMixer() { backend_->unlockMixer(); }
 void AudioEngine::setMixSink(std::vector<int16_t>* sink) { backend_->setMixSink(sink); }
+void AudioEngine::holdMixAt(uint64_t frame) { backend_->holdMixAt(frame); }
+void AudioEngine::releaseMixHold() { backend_->holdMixAt(AudioBackend::kNoHold); }
 int AudioEngine::sampleRate() const { return backend_->sampleRate(); }
 int AudioEngine::channels() const { return backend_->channels(); }
 

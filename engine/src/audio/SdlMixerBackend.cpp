@@ -84,7 +84,20 @@ void SdlMixerBackend::countMixed(void* self, unsigned char* stream, int len) {
         const int16_t* samples = reinterpret_cast<const int16_t*>(stream);
         backend->mixSink_->insert(backend->mixSink_->end(), samples, samples + len / 2);
     }
-    backend->framesMixed_.fetch_add(uint64_t(len / backend->frameBytes_), std::memory_order_release);
+    uint64_t mixed = backend->framesMixed_.fetch_add(uint64_t(len / backend->frameBytes_), std::memory_order_release) +
+                     uint64_t(len / backend->frameBytes_);
+    // Pausing the device here (its lock is ours already) means SDL plays
+    // silence from the next buffer on without calling the mixer at all.
+    if (mixed >= backend->holdAt_.load(std::memory_order_acquire) && backend->deviceId_)
+        SDL_PauseAudioDevice(backend->deviceId_, 1);
+}
+
+void SdlMixerBackend::holdMixAt(uint64_t frame) {
+    if (!deviceId_) return;
+    lockMixer();
+    holdAt_.store(frame, std::memory_order_release);
+    SDL_PauseAudioDevice(deviceId_, framesMixed_.load(std::memory_order_acquire) >= frame ? 1 : 0);
+    unlockMixer();
 }
 
 Mix_Chunk* SdlMixerBackend::chunkFor(const std::shared_ptr<const PcmBuffer>& pcm) {

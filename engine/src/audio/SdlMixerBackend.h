@@ -47,6 +47,7 @@ public:
     void lockMixer() override;
     void unlockMixer() override;
     void setMixSink(std::vector<int16_t>* sink) override { mixSink_ = sink; }
+    void holdMixAt(uint64_t frame) override;
 
 private:
     SdlMixerBackend(int sampleRate, int channels, int frameBytes);
@@ -71,6 +72,7 @@ private:
     std::map<const PcmBuffer*, Entry> chunks_;
     std::atomic<uint64_t> framesMixed_{0};
     std::vector<int16_t>* mixSink_ = nullptr;  // written on the mixing thread only
+    std::atomic<uint64_t> holdAt_{kNoHold};      // set with the mixer held, read while mixing
 };
 
 }  // namespace stage

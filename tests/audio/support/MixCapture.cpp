@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -13,15 +11,16 @@
 
 MixCapture::MixCapture() {
     stage::AudioEngine::end();
-    char name[] = "/tmp/audio_capture_XXXXXX";
-    int fd = mkstemp(name);
-    if (fd >= 0) close(fd);
-    path_ = name;
     setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", path_.c_str(), 1);
-    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    // One millisecond per 1024-frame buffer: about 40 times real time, and a
+    // parked device sleeps instead of spinning.
+    setenv("SDL_DISKAUDIODELAY", "1", 1);
     stage::FileUtils::getInstance()->setSearchPaths({AUDIO_TEST_DATA});
-    sinkStart_ = apply([this](stage::AudioEngine& e) { e.setMixSink(&mixed_); });
+    sinkStart_ = apply([this](stage::AudioEngine& e) {
+        e.setMixSink(&mixed_);
+        e.holdMixAt(e.framesMixed());
+    });
 }
 
 MixCapture::~MixCapture() {
@@ -29,7 +28,6 @@ MixCapture::~MixCapture() {
         apply([](stage::AudioEngine& e) { e.setMixSink(nullptr); });
         stage::AudioEngine::end();
     }
-    std::remove(path_.c_str());
 }
 
 uint64_t MixCapture::apply(const std::function<void(stage::AudioEngine&)>& change) {
@@ -42,6 +40,7 @@ uint64_t MixCapture::apply(const std::function<void(stage::AudioEngine&)>& chang
 }
 
 void MixCapture::runUntil(uint64_t frame) {
+    apply([frame](stage::AudioEngine& e) { e.holdMixAt(frame); });
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (engine().framesMixed() < frame) {
         if (std::chrono::steady_clock::now() > deadline) {

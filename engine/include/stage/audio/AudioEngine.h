@@ -125,6 +125,13 @@ public:
     // Set and clear it while holding the mixer; the first sample then
     // belongs to frame framesMixed() as read at that moment.
     void setMixSink(std::vector<int16_t>* sink);
+    // Lets the mixer run only until framesMixed() reaches `frame` (it stops
+    // at the end of the buffer that gets there); the device then plays
+    // silence that is neither counted nor handed to the sink until the hold
+    // is moved or released. A test that holds the mixer between its steps
+    // knows how far the sound has got however slowly the test itself runs.
+    void holdMixAt(uint64_t frame);
+    void releaseMixHold();
     // Mixer output format: sample frames per second and channels (interleaved
     // signed 16-bit samples).
     int sampleRate() const;
