@@ -2,6 +2,7 @@
 
 #include "HelloWorld.h"
 #include "LevelScreen.h"
+#include "PatientDemo.h"
 #include "Phase1.h"
 #include "SplashActivity.h"
 #include "ToolkitDemo.h"
@@ -20,6 +21,7 @@ const Entry kScreens[] = {
     {"LevelScreen", &LevelScreen::scene},
     {"Phase1", &Phase1::scene},
     {"ToolkitDemo", &ToolkitDemo::scene},
+    {"PatientDemo", &PatientDemo::scene},
 };
 
 }  // namespace

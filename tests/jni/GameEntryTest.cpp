@@ -79,7 +79,7 @@ TEST(GameEntry, WithoutJvmEarlyInputIsIgnoredAndABadSurfaceSizeFallsBack) {
     stage::Scene* before = stage::Director::getInstance()->getRunningScene();
     EXPECT_FALSE(GameEntry::showScreen("toolkitdemo"));
     EXPECT_TRUE(log.contains("showScreen: no screen \"toolkitdemo\" (known: SplashActivity, HelloWorld, "
-                             "LevelScreen, Phase1, ToolkitDemo)"));
+                             "LevelScreen, Phase1, ToolkitDemo, PatientDemo)"));
     GameEntry::nativeRender();
     EXPECT_EQ(stage::Director::getInstance()->getRunningScene(), before);
     ASSERT_TRUE(GameEntry::showScreen("ToolkitDemo"));
