@@ -17,6 +17,8 @@
 #include "VYNFrameAnimation.h"
 #include "VYNImage.h"
 #include "VYNLayer.h"
+#include "VYNLayout.h"
+#include "VYNPerPatient.h"
 #include "VYNSound.h"
 #include "VYNString.h"
 #include "stage/action/Animate.h"
@@ -48,45 +50,7 @@ const char* const kTag = "PatientCharacter";
 using Part = CharacterPart;
 using LayerId = CharacterLayer;
 
-// Where parts wait until they are placed (layout units).
-const stage::Point kParking(10000, 10000);
-
-enum class Fit { Stretched, LayoutScale };
-
 // --- 1. The rig tables ----------------------------------------------------
-
-struct PartRow {
-    Part part;
-    LayerId layer;
-    const char* picture;  // %d: the patient
-    Fit fit;
-    bool anchored;
-    float anchorX, anchorY;
-};
-
-// Creation order = drawing order within a layer.
-const PartRow kParts[] = {
-    {Part::Body, LayerId::Body, "char%d_body.png", Fit::Stretched, false, 0, 0},
-    {Part::HandL, LayerId::Body, "char%d_body_hend_L.png", Fit::Stretched, true, 0.92f, 0.9f},  // turns at its top right
-    {Part::HandR, LayerId::Body, "char%d_body_hend_R.png", Fit::Stretched, true, 0.01f, 0.98f},  // turns at its top left
-    {Part::ClothTop, LayerId::Body, "char%d_cloth_top.png", Fit::Stretched, false, 0, 0},
-    {Part::ClothBottom, LayerId::Body, "char%d_cloth_bottom.png", Fit::Stretched, false, 0, 0},
-    {Part::BackHair, LayerId::Head, "char4_hair_2.png", Fit::Stretched, false, 0, 0},  // one picture for all
-    {Part::EarL, LayerId::Head, "char%d_ear_L.png", Fit::Stretched, false, 0, 0},
-    {Part::EarR, LayerId::Head, "char%d_ear_R.png", Fit::Stretched, false, 0, 0},
-    {Part::Face, LayerId::Head, "char%d_face.png", Fit::Stretched, false, 0, 0},
-    {Part::Lips, LayerId::Face, "char%d_lips_14.png", Fit::Stretched, false, 0, 0},
-    {Part::EyeWhiteL, LayerId::Face, "char%d_white_part_L.png", Fit::Stretched, false, 0, 0},
-    {Part::EyeWhiteR, LayerId::Face, "char%d_white_part_R.png", Fit::Stretched, false, 0, 0},
-    {Part::EyeballL, LayerId::Face, "char%d_eyeball_L.png", Fit::LayoutScale, false, 0, 0},
-    {Part::EyeballR, LayerId::Face, "char%d_eyeball_R.png", Fit::LayoutScale, false, 0, 0},
-    {Part::EyelidL, LayerId::Face, "char%d_eye_ani_L_1.png", Fit::Stretched, false, 0, 0},
-    {Part::EyelidR, LayerId::Face, "char%d_eye_ani_R_1.png", Fit::Stretched, false, 0, 0},
-    {Part::Nose, LayerId::Face, "char%d_nose.png", Fit::Stretched, false, 0, 0},
-    {Part::EyebrowR, LayerId::Face, "char%d_eyebrow_R_5.png", Fit::Stretched, false, 0, 0},
-    {Part::EyebrowL, LayerId::Face, "char%d_eyebrow_L_5.png", Fit::Stretched, false, 0, 0},
-    {Part::FrontHair, LayerId::Face, "char%d_hair.png", Fit::Stretched, false, 0, 0},
-};
 
 // A layout position, or "stays parked".
 struct Spot {
@@ -94,54 +58,88 @@ struct Spot {
     bool parked;
 };
 constexpr Spot pos(float x, float y) { return {x, y, false}; }
-constexpr Spot kParked = {0, 0, true};
+constexpr Spot kStaysParked = {0, 0, true};
+using Spots = VYNPerPatient<Spot>;
 
-struct PlaceRow {
+struct PartRow {
     Part part;
-    Spot patient[4];  // patients 1..4
+    LayerId layer;
+    const char* picture;  // %d: the patient
+    VYNFit fit;
+    stage::Point anchor;
+    Spots place;  // where Character_Position puts it, patients 1..4
 };
 
-// Patients 1 and 2 differ only in the front hair; patient 3 is the boy.
-const PlaceRow kPlaces[] = {
-    {Part::Body, {pos(353, 387), pos(353, 387), pos(354, 361), pos(356, 378)}},
-    {Part::HandL, {pos(310, 557), pos(310, 557), pos(310, 543), pos(316, 557)}},
-    {Part::HandR, {pos(395, 572), pos(395, 572), pos(380, 558), pos(384, 570)}},
-    {Part::ClothTop, {pos(354, 495), pos(354, 495), pos(352, 480), pos(354, 495)}},
-    {Part::ClothBottom, {pos(356, 346), pos(356, 346), pos(354, 328), pos(357, 347)}},
-    {Part::BackHair, {kParked, kParked, kParked, pos(350, 730)}},  // only patient 4 shows it
-    {Part::EarL, {pos(219, 684), pos(219, 684), pos(233, 680), pos(246, 681)}},
-    {Part::EarR, {pos(478, 682), pos(478, 682), pos(467, 682), pos(450, 679)}},
-    {Part::Face, {pos(351, 731), pos(351, 731), pos(347, 715), pos(348, 722)}},
-    {Part::Lips, {pos(352, 625), pos(352, 625), pos(350, 609), pos(352, 624)}},
-    {Part::EyeWhiteL, {pos(294, 686), pos(294, 686), pos(293, 685), pos(300, 692)}},
-    {Part::EyeWhiteR, {pos(412, 686), pos(412, 686), pos(403, 685), pos(400, 689)}},
-    {Part::EyeballL, {pos(294, 686), pos(294, 686), pos(293, 685), pos(300, 689)}},
-    {Part::EyeballR, {pos(412, 686), pos(412, 686), pos(403, 685), pos(400, 689)}},
-    {Part::EyelidL, {pos(295, 688), pos(295, 688), pos(292, 692), pos(302, 696)}},
-    {Part::EyelidR, {pos(413, 688), pos(413, 688), pos(405, 691), pos(400, 697)}},
-    {Part::Nose, {pos(352, 655), pos(352, 655), pos(349, 643), pos(348, 650)}},
-    {Part::EyebrowL, {pos(292, 732), pos(292, 732), pos(286, 736), pos(296, 732)}},
-    {Part::EyebrowR, {pos(413, 732), pos(413, 732), pos(412, 737), pos(404, 732)}},
-    {Part::FrontHair, {pos(353, 748), pos(350, 748), pos(349, 786), pos(351, 727)}},
+const stage::Point kCentre(0.5f, 0.5f);
+const VYNFit kStretched = VYNFit::stretched();
+
+// Creation order = drawing order within a layer. Patients 1 and 2 share one
+// layout but for the front hair; patient 3 is the boy.
+const PartRow kParts[] = {
+    {Part::Body, LayerId::Body, "char%d_body.png", kStretched, kCentre,
+     {pos(353, 387), pos(353, 387), pos(354, 361), pos(356, 378)}},
+    // The hands turn about their shoulders: hand L near its top right, hand R near its top left.
+    {Part::HandL, LayerId::Body, "char%d_body_hend_L.png", kStretched, {0.92f, 0.9f},
+     {pos(310, 557), pos(310, 557), pos(310, 543), pos(316, 557)}},
+    {Part::HandR, LayerId::Body, "char%d_body_hend_R.png", kStretched, {0.01f, 0.98f},
+     {pos(395, 572), pos(395, 572), pos(380, 558), pos(384, 570)}},
+    {Part::ClothTop, LayerId::Body, "char%d_cloth_top.png", kStretched, kCentre,
+     {pos(354, 495), pos(354, 495), pos(352, 480), pos(354, 495)}},
+    {Part::ClothBottom, LayerId::Body, "char%d_cloth_bottom.png", kStretched, kCentre,
+     {pos(356, 346), pos(356, 346), pos(354, 328), pos(357, 347)}},
+    // One picture for every patient; only patient 4 shows it.
+    {Part::BackHair, LayerId::Head, "char4_hair_2.png", kStretched, kCentre,
+     {kStaysParked, kStaysParked, kStaysParked, pos(350, 730)}},
+    {Part::EarL, LayerId::Head, "char%d_ear_L.png", kStretched, kCentre,
+     {pos(219, 684), pos(219, 684), pos(233, 680), pos(246, 681)}},
+    {Part::EarR, LayerId::Head, "char%d_ear_R.png", kStretched, kCentre,
+     {pos(478, 682), pos(478, 682), pos(467, 682), pos(450, 679)}},
+    {Part::Face, LayerId::Head, "char%d_face.png", kStretched, kCentre,
+     {pos(351, 731), pos(351, 731), pos(347, 715), pos(348, 722)}},
+    {Part::Lips, LayerId::Face, "char%d_lips_14.png", kStretched, kCentre,
+     {pos(352, 625), pos(352, 625), pos(350, 609), pos(352, 624)}},
+    {Part::EyeWhiteL, LayerId::Face, "char%d_white_part_L.png", kStretched, kCentre,
+     {pos(294, 686), pos(294, 686), pos(293, 685), pos(300, 692)}},
+    {Part::EyeWhiteR, LayerId::Face, "char%d_white_part_R.png", kStretched, kCentre,
+     {pos(412, 686), pos(412, 686), pos(403, 685), pos(400, 689)}},
+    {Part::EyeballL, LayerId::Face, "char%d_eyeball_L.png", VYNFit::layoutScale(), kCentre,
+     {pos(294, 686), pos(294, 686), pos(293, 685), pos(300, 689)}},
+    {Part::EyeballR, LayerId::Face, "char%d_eyeball_R.png", VYNFit::layoutScale(), kCentre,
+     {pos(412, 686), pos(412, 686), pos(403, 685), pos(400, 689)}},
+    {Part::EyelidL, LayerId::Face, "char%d_eye_ani_L_1.png", kStretched, kCentre,
+     {pos(295, 688), pos(295, 688), pos(292, 692), pos(302, 696)}},
+    {Part::EyelidR, LayerId::Face, "char%d_eye_ani_R_1.png", kStretched, kCentre,
+     {pos(413, 688), pos(413, 688), pos(405, 691), pos(400, 697)}},
+    {Part::Nose, LayerId::Face, "char%d_nose.png", kStretched, kCentre,
+     {pos(352, 655), pos(352, 655), pos(349, 643), pos(348, 650)}},
+    {Part::EyebrowR, LayerId::Face, "char%d_eyebrow_R_5.png", kStretched, kCentre,
+     {pos(413, 732), pos(413, 732), pos(412, 737), pos(404, 732)}},
+    {Part::EyebrowL, LayerId::Face, "char%d_eyebrow_L_5.png", kStretched, kCentre,
+     {pos(292, 732), pos(292, 732), pos(286, 736), pos(296, 732)}},
+    {Part::FrontHair, LayerId::Face, "char%d_hair.png", kStretched, kCentre,
+     {pos(353, 748), pos(350, 748), pos(349, 786), pos(351, 727)}},
 };
 
 // Diagnosis room: the first clothes and shoes (the shoes only fit patients
 // 1 and 2; the others keep them far away).
-const Spot kCloth[4] = {pos(352, 439), pos(352, 439), pos(350, 398), pos(358, 416)};
-const Spot kShoes[4] = {pos(355, 166), pos(355, 166), pos(100000, 1000000), pos(100000, 100000)};
+const Spots kCloth{pos(352, 439), pos(352, 439), pos(350, 398), pos(358, 416)};
+const Spots kShoes{pos(355, 166), pos(355, 166), pos(VYNLayout::kParkedFar, VYNLayout::kParkedFarthest),
+                   pos(VYNLayout::kParkedFar, VYNLayout::kParkedFar)};
 
-// Diagnosis room: dust spot 1..7, with the patients whose body differs.
-const stage::Point kDust[PatientCharacter::kDustCount] = {{427, 540}, {335, 510}, {333, 447}, {279, 527},
-                                                          {352, 469}, {353, 362}, {398, 332}};
-struct DustMove {
-    int patient;
-    int spot;
-    stage::Point at;
+// Diagnosis room: dust spots 1..7, moved for the patients whose body differs.
+using Points = VYNPerPatient<stage::Point>;
+const Points kDust[PatientCharacter::kDustCount] = {
+    Points::all({427, 540}).with({3}, {423, 525}).with({2}, {412, 548}),
+    Points::all({335, 510}),
+    Points::all({333, 447}),
+    Points::all({279, 527}).with({2}, {296, 543}),
+    Points::all({352, 469}),
+    Points::all({353, 362}),
+    Points::all({398, 332}),
 };
-const DustMove kDustMoves[] = {{3, 1, {423, 525}}, {2, 1, {412, 548}}, {2, 4, {296, 543}}};
 
 // Dress-up room: the dress sprite, hidden until a dress is chosen.
-const stage::Point kDress[4] = {{347, 416}, {347, 416}, {347, 358}, {347, 358}};
+const Points kDress{{347, 416}, {347, 416}, {347, 358}, {347, 358}};
 
 // --- Picture names -----------------------------------------------------------
 
@@ -208,10 +206,6 @@ void stopAndPlace(stage::Node* node, const stage::Point& p) {
 
 PatientCharacter::PatientCharacter(stage::Layer* sceneLayer, CharacterScene scene)
     : sceneLayer_(sceneLayer), scene_(scene) {
-    window_ = stage::Director::getInstance()->getWinSize();
-    sx_ = window_.width / 768;
-    sy_ = window_.height / 1024;
-    layoutScale_ = (sx_ + sy_) * 0.5f;
     clock_ = PatientClock::create(this);
     clock_->retain();
     if (sceneLayer_) {
@@ -271,10 +265,10 @@ VYNImage* PatientCharacter::dust(int number) const {
 }
 
 stage::Point PatientCharacter::lu(float dx, float dy) const {
-    return stage::Point(dx * window_.width / 768, dy * window_.height / 1024);
+    return layout_.point(dx, dy);
 }
 
-void PatientCharacter::stretch(stage::Node* node) const { node->setScale(sx_, sy_); }
+void PatientCharacter::stretch(stage::Node* node) const { layout_.applyFit(node, VYNFit::stretched()); }
 
 // --- 3. Build ---------------------------------------------------------------
 
@@ -297,22 +291,19 @@ void PatientCharacter::Character_Create() {
         STAGE_LOGW(kTag, "Character_Selected is %d; showing patient 1", patient_);
         patient_ = 1;
     }
-    const stage::Point parking = lu(kParking.x, kParking.y);
-    auto make = [&](LayerId layerId, const std::string& name) {
-        VYNImage* image = VYNImage::imageAdd(at(layerId), name, parking.x, parking.y);
-        stretch(image);
+    auto make = [&](LayerId layerId, const std::string& name, const VYNFit& fit, const stage::Point& anchor) {
+        VYNImage* image = layout_.place(at(layerId), VYNPlacement{name.c_str(), VYNLayout::kParked,
+                                                                  VYNLayout::kParked, fit, anchor});
         return image;
     };
 
     for (const PartRow& row : kParts) {
         if (row.part == Part::ClothTop && scene_ == CharacterScene::Diagnosis) {
             // The first clothes lie under the cloth top and bottom.
-            cloth_ = make(LayerId::Body, picture("Char%d_Cloth.png", patient_));
-            shoes_ = make(LayerId::Body, picture("char%d_Shoes.png", patient_));
+            cloth_ = make(LayerId::Body, picture("Char%d_Cloth.png", patient_), kStretched, kCentre);
+            shoes_ = make(LayerId::Body, picture("char%d_Shoes.png", patient_), kStretched, kCentre);
         }
-        VYNImage* image = make(row.layer, picture(row.picture, patient_));
-        if (row.fit == Fit::LayoutScale) image->setScale(layoutScale_);
-        if (row.anchored) image->setAnchorPoint(stage::Point(row.anchorX, row.anchorY));
+        VYNImage* image = make(row.layer, picture(row.picture, patient_), row.fit, row.anchor);
         if (scene_ == CharacterScene::Diagnosis && (row.part == Part::ClothTop || row.part == Part::ClothBottom)) {
             image->setVisible(false);  // shown by the opening sequence
         }
@@ -321,12 +312,9 @@ void PatientCharacter::Character_Create() {
 
     if (scene_ == CharacterScene::Diagnosis) {
         for (int i = 0; i < kDustCount; ++i) {
-            stage::Point spot = kDust[i];
-            for (const DustMove& move : kDustMoves) {
-                if (move.patient == patient_ && move.spot == i + 1) spot = move.at;
-            }
-            dust_[i] = make(LayerId::Body, picture("Dust_%d.png", i + 1));
-            dust_[i]->setPosition(lu(spot.x, spot.y));
+            const stage::Point& spot = kDust[i][patient_];
+            dust_[i] = make(LayerId::Body, picture("Dust_%d.png", i + 1), kStretched, kCentre);
+            layout_.move(dust_[i], spot.x, spot.y);
         }
     }
 
@@ -348,20 +336,19 @@ void PatientCharacter::Character_Position() {
         STAGE_LOGE(kTag, "Character_Position before Character_Create: nothing placed");
         return;
     }
-    const int p = patient_ - 1;
-    for (const PlaceRow& row : kPlaces) {
-        const Spot& spot = row.patient[p];
-        if (!spot.parked) at(row.part)->setPosition(lu(spot.x, spot.y));
+    for (const PartRow& row : kParts) {
+        const Spot& spot = row.place[patient_];
+        if (!spot.parked) layout_.move(at(row.part), spot.x, spot.y);
     }
     if (scene_ == CharacterScene::DressUp && !dress_) {
-        dress_ = VYNImage::imageAdd(at(LayerId::Body), patient_ == 3 ? "Boy_Dress_Use_1.png" : "Girl_Dress_Use_1.png");
-        stretch(dress_);
-        dress_->setPosition(lu(kDress[p].x, kDress[p].y));
+        const stage::Point& spot = kDress[patient_];
+        dress_ = layout_.place(at(LayerId::Body), VYNPlacement{patient_ == 3 ? "Boy_Dress_Use_1.png" : "Girl_Dress_Use_1.png",
+                                                              spot.x, spot.y, kStretched, kCentre});
         dress_->setVisible(false);
     }
     if (scene_ == CharacterScene::Diagnosis) {
-        cloth_->setPosition(lu(kCloth[p].x, kCloth[p].y));
-        shoes_->setPosition(lu(kShoes[p].x, kShoes[p].y));
+        layout_.move(cloth_, kCloth[patient_].x, kCloth[patient_].y);
+        layout_.move(shoes_, kShoes[patient_].x, kShoes[patient_].y);
     }
     for (int i = 0; i < kPartCount; ++i) homes_[i] = parts_[i]->getPosition();
 }
@@ -416,7 +403,8 @@ void PatientCharacter::fun_eyeRotateStart(const stage::Point& touch) {
     unschedule(CharacterTimer::RandomExpression);
     if (!parts_[0]) return;
     // The eyes look from a point 50 layout units above the window's centre.
-    const stage::Point from(window_.width * 0.5f, window_.height * 0.5f + 50 * window_.height / 1024);
+    const stage::Size& window = layout_.window();
+    const stage::Point from(window.width * 0.5f, window.height * 0.5f + layout_.y(50));
     for (Part eye : {Part::EyeballL, Part::EyeballR}) {
         at(eye)->setPosition(home(eye) + (touch - from) * 0.0195f);
     }
@@ -504,7 +492,7 @@ void PatientCharacter::NormalExpression() {
     at(Part::Nose)->runAction(moveTo(0.1f, home(Part::Nose)));
     for (Part white : {Part::EyeWhiteL, Part::EyeWhiteR}) {
         at(white)->stopAllActions();
-        at(white)->runAction(stage::ScaleTo::create(0.1f, sx_, sy_));
+        at(white)->runAction(stage::ScaleTo::create(0.1f, layout_.sx(), layout_.sy()));
         at(white)->setPosition(home(white));
     }
     at(Part::EyelidL)->stopAllActions();
@@ -515,7 +503,7 @@ void PatientCharacter::NormalExpression() {
     at(Part::EyelidR)->runAction(frames(kLidFrameR, patient_, {2, 3, 4, 5}, 0.01f));
     for (Part eye : {Part::EyeballL, Part::EyeballR}) {
         at(eye)->stopAllActions();
-        at(eye)->setScale(layoutScale_);
+        at(eye)->setScale(layout_.scale());
         at(eye)->setPosition(home(eye));
     }
     at(Part::EyebrowL)->setPosition(home(Part::EyebrowL));
@@ -574,7 +562,7 @@ void PatientCharacter::glance(bool left) {
 
     VYNImage* face = at(Part::Face);
     face->stopAllActions();
-    face->runAction(stage::ScaleTo::create(left ? 0.2f : 0.25f, sx_, sy_ * 1.05f));
+    face->runAction(stage::ScaleTo::create(left ? 0.2f : 0.25f, layout_.sx(), layout_.sy() * 1.05f));
     const float tilt = left ? 3.f : -3.f;
     for (LayerId id : {LayerId::Face, LayerId::Head}) {
         at(id)->runAction(backIn(moveTo(0.5f, layerHome(id) + lu(0, left ? -5.f : 5.f))));
@@ -590,7 +578,7 @@ void PatientCharacter::glance(bool left) {
     at(Part::EarR)->runAction(backInOut(moveTo(left ? 0.25f : 0.2f, home(Part::EarR) + lu(0, 2))));
     for (Part white : {Part::EyeWhiteL, Part::EyeWhiteR}) {
         at(white)->stopAllActions();
-        at(white)->runAction(stage::ScaleTo::create(0.1f, sx_, sy_));
+        at(white)->runAction(stage::ScaleTo::create(0.1f, layout_.sx(), layout_.sy()));
         at(white)->setPosition(home(white) + lu(0, left ? 2.f : -2.f));
     }
     stopAndPlace(at(Part::EyelidL), home(Part::EyelidL));
@@ -607,7 +595,7 @@ void PatientCharacter::glance(bool left) {
     at(Part::EyelidR)->runAction(frames(kLidFrameR, patient_, {1}, 0.05f));
     for (Part eye : {Part::EyeballL, Part::EyeballR}) {
         at(eye)->stopAllActions();
-        at(eye)->setScale(left ? layoutScale_ : layoutScale_ * 0.9f);
+        at(eye)->setScale(left ? layout_.scale() : layout_.scale() * 0.9f);
     }
     const stage::Point browDrop = lu(0, left ? 0.f : -5.f);
     at(Part::EyebrowL)->imageChange(picture(kBrowL, patient_, 6));
@@ -632,7 +620,7 @@ void PatientCharacter::wink(bool left) {
     if (!parts_[0]) return;
     VYNImage* face = at(Part::Face);
     face->stopAllActions();
-    face->runAction(stage::ScaleTo::create(0.1f, sx_, sy_ * 0.995f));
+    face->runAction(stage::ScaleTo::create(0.1f, layout_.sx(), layout_.sy() * 0.995f));
 
     VYNImage* lips = at(Part::Lips);
     lips->stopAllActions();
@@ -651,7 +639,7 @@ void PatientCharacter::wink(bool left) {
     at(Part::Nose)->runAction(moveTo(0.1f, home(Part::Nose)));
     for (Part white : {Part::EyeWhiteL, Part::EyeWhiteR}) {
         at(white)->stopAllActions();
-        at(white)->runAction(stage::ScaleTo::create(0.1f, sx_, sy_));
+        at(white)->runAction(stage::ScaleTo::create(0.1f, layout_.sx(), layout_.sy()));
         at(white)->setPosition(home(white));
     }
     // The winking eye closes (13, 14, 15); the other blinks open (5 to 1).
@@ -663,7 +651,7 @@ void PatientCharacter::wink(bool left) {
     else at(Part::EyelidR)->runAction(frames(kLidFrameR, patient_, {5, 4, 3, 2, 1}, 0.01f));
     for (Part eye : {Part::EyeballL, Part::EyeballR}) {
         at(eye)->stopAllActions();
-        at(eye)->setScale(layoutScale_);
+        at(eye)->setScale(layout_.scale());
         at(eye)->setPosition(home(eye));
     }
     const float jumpHeight = lu(0, 10).y;
@@ -714,18 +702,18 @@ void PatientCharacter::coughFace(unsigned coughs) {
         at(ear)->runAction(backInOut(moveTo(0.25f, home(ear) + stage::Point(0, -2))));
     }
     VYNImage* lips = at(Part::Lips);
-    lips->setScale(layoutScale_ * 0.8f);
+    lips->setScale(layout_.scale() * 0.8f);
     lips->setPosition(home(Part::Lips) + stage::Point(0, -4));
     lips->runAction(stage::Repeat::create(frames(kCoughFrame, patient_, {1, 2}, 0.25f), coughs));
     at(Part::Nose)->setPosition(home(Part::Nose));
-    at(Part::EyeWhiteL)->setScale(layoutScale_);
-    at(Part::EyeWhiteR)->setScale(layoutScale_);
+    at(Part::EyeWhiteL)->setScale(layout_.scale());
+    at(Part::EyeWhiteR)->setScale(layout_.scale());
     stopAndPlace(at(Part::EyelidL), home(Part::EyelidL) + stage::Point(0, -2));
     stopAndPlace(at(Part::EyelidR), home(Part::EyelidR) + stage::Point(0, -2));
     at(Part::EyelidL)->runAction(frames(kLidFrameL, patient_, {13, 14, 15}, 0.05f));
     at(Part::EyelidR)->runAction(frames(kLidFrameR, patient_, {13, 14, 15}, 0.05f));
     for (Part eye : {Part::EyeballL, Part::EyeballR}) {
-        at(eye)->setScale(layoutScale_);
+        at(eye)->setScale(layout_.scale());
         at(eye)->runAction(moveTo(0.2f, home(eye)));
     }
 }
@@ -779,7 +767,7 @@ void PatientCharacter::react(const ReactionFace& f) {
     if (!parts_[0]) return;
     VYNImage* face = at(Part::Face);
     face->stopAllActions();
-    face->runAction(stage::ScaleTo::create(0.1f, sx_, sy_ * f.faceFactor));
+    face->runAction(stage::ScaleTo::create(0.1f, layout_.sx(), layout_.sy() * f.faceFactor));
 
     VYNImage* lips = at(Part::Lips);
     lips->stopAllActions();
@@ -800,7 +788,7 @@ void PatientCharacter::react(const ReactionFace& f) {
     at(Part::Nose)->runAction(moveTo(0.1f, home(Part::Nose) + lu(0, f.noseDy)));
     for (Part white : {Part::EyeWhiteL, Part::EyeWhiteR}) {
         at(white)->stopAllActions();
-        at(white)->runAction(stage::ScaleTo::create(0.1f, sx_, sy_));
+        at(white)->runAction(stage::ScaleTo::create(0.1f, layout_.sx(), layout_.sy()));
         at(white)->setPosition(home(white));
     }
     stopAndPlace(at(Part::EyelidL), home(Part::EyelidL));
@@ -809,7 +797,7 @@ void PatientCharacter::react(const ReactionFace& f) {
     at(Part::EyelidR)->runAction(frames(kLidFrameR, patient_, f.lids, f.lidsDelay));
     for (Part eye : {Part::EyeballL, Part::EyeballR}) {
         at(eye)->stopAllActions();
-        at(eye)->setScale(layoutScale_);
+        at(eye)->setScale(layout_.scale());
         if (f.eyeballsMove) at(eye)->setPosition(home(eye) + lu(0, f.eyeballsDy));
     }
     const float height = lu(0, f.browHeight).y;

@@ -49,6 +49,7 @@
 #include <functional>
 #include <memory>
 
+#include "VYNLayout.h"
 #include "stage/base/Geometry.h"
 
 namespace stage {
@@ -224,9 +225,5 @@ private:
     stage::Array* blinkLeft_ = nullptr;   // owned
     stage::Array* blinkRight_ = nullptr;  // owned
     std::function<bool()> handWaveSuppressed_;
-    // The window in design points and the fits derived from it.
-    stage::Size window_;
-    float sx_ = 1.f;           // stretched x: W / 768
-    float sy_ = 1.f;           // stretched y: H / 1024
-    float layoutScale_ = 1.f;  // (sx + sy) / 2
+    VYNLayout layout_;  // the window when the component was made
 };

@@ -6,8 +6,6 @@
 #include "PatientCharacter.h"
 #include "VYNLayer.h"
 #include "stage/base/Log.h"
-#include "stage/core/Director.h"
-#include "stage/scene/Scene.h"
 
 namespace {
 
@@ -26,31 +24,12 @@ const char* const kFaceName[PatientDemo::kFaces] = {"rest", "sad", "tired", "con
 PatientDemo::PatientDemo() = default;
 PatientDemo::~PatientDemo() = default;
 
-PatientDemo* PatientDemo::create(int picture) {
-    PatientDemo* layer = new (std::nothrow) PatientDemo();
-    if (layer) layer->picture_ = ((picture % kPictures) + kPictures) % kPictures;
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
-
-stage::Scene* PatientDemo::scene() { return scene(nextPicture); }
-
-stage::Scene* PatientDemo::scene(int picture) {
-    stage::Scene* scene = stage::Scene::create();
-    PatientDemo* layer = PatientDemo::create(picture);
-    if (layer) {
-        scene->addChild(layer);
-        nextPicture = (layer->fetchPicture() + 1) % kPictures;
-    }
-    return scene;
-}
+void PatientDemo::applyNextPicture(int picture) { nextPicture = ((picture % kPictures) + kPictures) % kPictures; }
 
 bool PatientDemo::init() {
-    if (!Layer::init()) return false;
+    if (!VYNScreen::init()) return false;
+    picture_ = nextPicture;
+    applyNextPicture(picture_ + 1);
     const int face = picture_ % kFaces;
     const int variant = picture_ / kFaces % kVariants;
     const int patient = picture_ / (kFaces * kVariants) + 1;
@@ -75,8 +54,7 @@ bool PatientDemo::init() {
     return true;
 }
 
-void PatientDemo::touchesEnded(const stage::TouchSet&) {
-    if (leaving_) return;
-    leaving_ = true;
-    stage::Director::getInstance()->replaceScene(PatientDemo::scene(picture_ + 1));
+void PatientDemo::touchesEnded(const stage::TouchSet& touches) {
+    storeLocation(touches);
+    leaveTo(&PatientDemo::scene);
 }
