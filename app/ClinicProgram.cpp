@@ -27,7 +27,7 @@
 #include "stage/base/Log.h"
 #include "stage/base/Random.h"
 #include "stage/platform/FileUtils.h"
-#include "stage/platform/HostSurface.h"
+#include "stage/core/HostSurface.h"
 #include "stage/render/Renderer.h"
 
 namespace {

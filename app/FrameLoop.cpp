@@ -17,7 +17,7 @@
 #include "stage/base/Log.h"
 #include "stage/core/Director.h"
 #include "stage/core/FrameClock.h"
-#include "stage/platform/HostSurface.h"
+#include "stage/core/HostSurface.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "stage/base/NotificationCenter.h"
 #include "stage/core/Director.h"
 #include "stage/core/GLView.h"
-#include "stage/platform/HostSurface.h"
+#include "stage/core/HostSurface.h"
 
 using stage::GLView;
 

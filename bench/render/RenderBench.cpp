@@ -121,7 +121,7 @@ struct Ours {
     }
     void frame() {
         renderer->beginFrame();
-        renderer->drawNode(scene);
+        scene->visit(renderer.get(), AffineTransform::identity());
         renderer->endFrame();
         glFinish();
     }

@@ -20,7 +20,7 @@
 #include "stage/core/Application.h"
 #include "stage/core/Director.h"
 #include "stage/core/GLView.h"
-#include "stage/platform/HostSurface.h"
+#include "stage/core/HostSurface.h"
 #include "stage/platform/JniBridge.h"
 #include "stage/platform/MessageBox.h"
 #include "stage/platform/UserDefault.h"

@@ -96,7 +96,7 @@ protected:
     }
     Image drawRoot() {
         gl_.renderer->beginFrame();
-        gl_.renderer->drawNode(root_);
+        root_->visit(gl_.renderer.get(), AffineTransform::identity());
         gl_.renderer->endFrame();
         return gl_.screen();
     }
@@ -241,7 +241,7 @@ TEST_F(SceneDraw, RenderTextureCutOutShowsThePictureBeneath) {
     target->visitNode(mask);
     target->setColorMask(true, true, true, true);
     target->end();
-    gl_.renderer->drawNode(root_);
+    root_->visit(gl_.renderer.get(), AffineTransform::identity());
     gl_.renderer->endFrame();
     Image img = gl_.screen();
     room->release();
@@ -273,7 +273,7 @@ TEST_F(SceneDraw, NodeLeftOffTheScreenStillDrawsIntoARenderTexture) {
     gl_.renderer->beginFrame();
     target->clear(0, 0, 0, 1);
     target->visitNode(hidden);
-    gl_.renderer->drawNode(root_);
+    root_->visit(gl_.renderer.get(), AffineTransform::identity());
     gl_.renderer->endFrame();
     Image onScreen = gl_.screen();
     Image copy;
@@ -315,7 +315,7 @@ TEST_F(SceneDraw, EraserStampRemovesPaintFromTheCanvas) {
         brush->visit(gl_.renderer.get(), AffineTransform::identity());
     }
     canvas->end();
-    gl_.renderer->drawNode(root_);
+    root_->visit(gl_.renderer.get(), AffineTransform::identity());
     gl_.renderer->endFrame();
     Image img = gl_.screen();
     brush->release();
@@ -450,7 +450,7 @@ TEST_F(SceneDraw, SceneDrawsTheSameAfterTheGLContextIsRecreated) {
         band->setPosition(0, 200);
         band->visit(gl_.renderer.get(), AffineTransform::identity());
         target->end();
-        gl_.renderer->drawNode(root_);
+        root_->visit(gl_.renderer.get(), AffineTransform::identity());
         gl_.renderer->endFrame();
         return gl_.screen();
     };

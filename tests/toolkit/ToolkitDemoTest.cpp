@@ -11,7 +11,7 @@
 #include "VYNProgressTimerMulti.h"
 #include "VYNScroll.h"
 #include "VYNScrollingMenu.h"
-#include "stage/platform/HostSurface.h"
+#include "stage/core/HostSurface.h"
 #include "stage/render/Image.h"
 #include "stage/render/Renderer.h"
 #include "stage/scene/ParticleSystem.h"

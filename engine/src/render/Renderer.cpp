@@ -11,9 +11,6 @@
 #include "stage/base/Log.h"
 #include "stage/render/Image.h"
 #include "stage/render/Texture2D.h"
-#include "stage/scene/LayerColor.h"
-#include "stage/scene/Node.h"
-#include "stage/scene/Sprite.h"
 
 namespace stage {
 
@@ -393,15 +390,7 @@ bool Renderer::saveScreenshot(const std::string& path) {
     return img.saveToFile(path, false);
 }
 
-void Renderer::drawNode(Node* node) {
-    if (node) node->visit(this, AffineTransform::identity());
-}
-
-namespace {
-
-// Vertex colour for a node colour and opacity: premultiplied when the blend
-// function expects premultiplied colour (source factor ONE).
-void fillColor(RenderVertex& v, const Color3B& c, uint8_t opacity, const BlendFunc& blend) {
+void setVertexColor(RenderVertex& v, const Color3B& c, uint8_t opacity, const BlendFunc& blend) {
     if (blend.src == blend::ONE || blend.src == blend::ZERO) {
         v.r = static_cast<uint8_t>((c.r * opacity + 127) / 255);
         v.g = static_cast<uint8_t>((c.g * opacity + 127) / 255);
@@ -412,53 +401,6 @@ void fillColor(RenderVertex& v, const Color3B& c, uint8_t opacity, const BlendFu
         v.b = c.b;
     }
     v.a = opacity;
-}
-
-}  // namespace
-
-void Renderer::drawSprite(const Sprite& sprite, const AffineTransform& nodeToWorld) {
-    Texture2D* tex = sprite.getTexture();
-    if (!tex) return;
-    const Size& cs = sprite.getContentSize();
-    const Point corners[4] = {Point(0, 0), Point(cs.width, 0), Point(0, cs.height), Point(cs.width, cs.height)};
-    // Texture coordinates from the shown rectangle (pixels, origin top left).
-    // Past the texture's edge they are held at 1: a picture swapped in that
-    // is smaller than the rectangle is stretched over it, a larger one shows
-    // only the part that fits.
-    const Rect& r = sprite.getTextureRect();
-    float tw = static_cast<float>(tex->pixelsWide()), th = static_cast<float>(tex->pixelsHigh());
-    float u0 = std::min(1.f, std::max(0.f, r.origin.x / tw));
-    float u1 = std::min(1.f, std::max(0.f, (r.origin.x + r.size.width) / tw));
-    float vTop = std::min(1.f, std::max(0.f, r.origin.y / th));
-    float vBottom = std::min(1.f, std::max(0.f, (r.origin.y + r.size.height) / th));
-    if (sprite.isFlipX()) std::swap(u0, u1);
-    if (sprite.isFlipY()) std::swap(vTop, vBottom);
-    const float us[4] = {u0, u1, u0, u1};
-    const float vs[4] = {vBottom, vBottom, vTop, vTop};
-    RenderVertex quad[4];
-    const BlendFunc& blend = sprite.getBlendFunc();
-    for (int i = 0; i < 4; ++i) {
-        Point p = nodeToWorld.apply(corners[i]);
-        quad[i].x = p.x;
-        quad[i].y = p.y;
-        quad[i].u = us[i];
-        quad[i].v = vs[i];
-        fillColor(quad[i], sprite.getColor(), sprite.getOpacity(), blend);
-    }
-    drawQuad(tex, quad, blend);
-}
-
-void Renderer::drawLayerColor(const LayerColor& layer, const AffineTransform& nodeToWorld) {
-    const Size& s = layer.getContentSize();
-    const Point corners[4] = {Point(0, 0), Point(s.width, 0), Point(0, s.height), Point(s.width, s.height)};
-    RenderVertex quad[4];
-    const BlendFunc& blend = layer.getBlendFunc();
-    for (int i = 0; i < 4; ++i) {
-        Point p = nodeToWorld.apply(corners[i]);
-        quad[i] = RenderVertex{p.x, p.y, 0.f, 0.f, 0, 0, 0, 0};
-        fillColor(quad[i], layer.getColor(), layer.getOpacity(), blend);
-    }
-    drawColorQuad(quad, blend);
 }
 
 }  // namespace stage

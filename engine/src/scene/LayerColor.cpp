@@ -44,7 +44,17 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
 }
 
 void LayerColor::draw(Renderer* renderer, const AffineTransform& nodeToWorld) {
-    if (renderer) renderer->drawLayerColor(*this, nodeToWorld);
+    if (!renderer) return;
+    const Size& s = getContentSize();
+    const Point corners[4] = {Point(0, 0), Point(s.width, 0), Point(0, s.height), Point(s.width, s.height)};
+    RenderVertex quad[4];
+    const BlendFunc& blend = getBlendFunc();
+    for (int i = 0; i < 4; ++i) {
+        Point p = nodeToWorld.apply(corners[i]);
+        quad[i] = RenderVertex{p.x, p.y, 0.f, 0.f, 0, 0, 0, 0};
+        setVertexColor(quad[i], getColor(), getOpacity(), blend);
+    }
+    renderer->drawColorQuad(quad, blend);
 }
 
 }  // namespace stage

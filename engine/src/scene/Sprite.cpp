@@ -1,5 +1,7 @@
 #include "stage/scene/Sprite.h"
 
+#include <algorithm>
+
 #include "stage/base/Check.h"
 #include "stage/base/Log.h"
 #include "stage/render/Renderer.h"
@@ -128,7 +130,33 @@ void Sprite::getQuadCorners(Point out[4]) const {
 }
 
 void Sprite::draw(Renderer* renderer, const AffineTransform& nodeToWorld) {
-    if (renderer && texture_) renderer->drawSprite(*this, nodeToWorld);
+    if (!renderer || !texture_) return;
+    Point corners[4];
+    getQuadCorners(corners);
+    // Texture coordinates from the shown rectangle (pixels, origin top left).
+    // Past the texture's edge they are held at 1: a picture swapped in that
+    // is smaller than the rectangle is stretched over it, a larger one shows
+    // only the part that fits.
+    float tw = static_cast<float>(texture_->pixelsWide()), th = static_cast<float>(texture_->pixelsHigh());
+    float u0 = std::min(1.f, std::max(0.f, rect_.origin.x / tw));
+    float u1 = std::min(1.f, std::max(0.f, (rect_.origin.x + rect_.size.width) / tw));
+    float vTop = std::min(1.f, std::max(0.f, rect_.origin.y / th));
+    float vBottom = std::min(1.f, std::max(0.f, (rect_.origin.y + rect_.size.height) / th));
+    if (isFlipX()) std::swap(u0, u1);
+    if (isFlipY()) std::swap(vTop, vBottom);
+    const float us[4] = {u0, u1, u0, u1};
+    const float vs[4] = {vBottom, vBottom, vTop, vTop};
+    RenderVertex quad[4];
+    const BlendFunc& blend = getBlendFunc();
+    for (int i = 0; i < 4; ++i) {
+        Point p = nodeToWorld.apply(corners[i]);
+        quad[i].x = p.x;
+        quad[i].y = p.y;
+        quad[i].u = us[i];
+        quad[i].v = vs[i];
+        setVertexColor(quad[i], getColor(), getOpacity(), blend);
+    }
+    renderer->drawQuad(texture_, quad, blend);
 }
 
 }  // namespace stage

@@ -1,8 +1,8 @@
 #pragma once
-// The GLES2 renderer. The scene graph hands it sprites, colour layers and the
-// other drawables while visiting the node tree; it transforms their corners on
-// the CPU into design points and batches consecutive quads that share texture,
-// program and blend function into one draw call.
+// The GLES2 renderer. It knows nothing of the scene graph: while the node tree
+// is visited, each drawable turns its corners into design points on the CPU
+// and hands the renderer quads and triangles, which it batches (consecutive
+// quads that share texture, program and blend function go in one draw call).
 //
 // Screen mapping ("no border"): the design area (320 × 480 by default) is
 // scaled by one factor s = max(frameW / designW, frameH / designH), centred on
@@ -20,9 +20,6 @@
 
 namespace stage {
 
-class Sprite;
-class LayerColor;
-class Node;
 class Texture2D;
 class Image;
 class ShaderCache;
@@ -34,6 +31,11 @@ struct RenderVertex {
     float u, v;
     uint8_t r, g, b, a;
 };
+
+// Sets a corner's colour for a node colour and opacity drawn with `blend`:
+// premultiplied by the opacity when the blend's source factor is ONE or ZERO
+// (our textures are premultiplied), straight otherwise.
+void setVertexColor(RenderVertex& v, const Color3B& color, uint8_t opacity, const BlendFunc& blend);
 
 // A corner with depth, for meshes shown in perspective (grid effects, flips,
 // page turns). z is in points towards the viewer.
@@ -73,12 +75,7 @@ public:
     // Frame buffer the screen draws into (0 for a window; a headless context may use its own).
     void setScreenFramebuffer(unsigned fbo) { screenFramebuffer_ = fbo; }
 
-    // Visits a node tree into the current target (beginFrame ... endFrame around it for the screen).
-    void drawNode(Node* node);
-
     // --- used by the drawables' draw() ---
-    void drawSprite(const Sprite& sprite, const AffineTransform& nodeToWorld);
-    void drawLayerColor(const LayerColor& layer, const AffineTransform& nodeToWorld);
     // A textured quad: corners in order bottom-left, bottom-right, top-left, top-right.
     void drawQuad(Texture2D* texture, const RenderVertex quad[4], const BlendFunc& blend);
     // An untextured quad (solid colours per corner).

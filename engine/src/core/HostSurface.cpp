@@ -1,4 +1,4 @@
-#include "stage/platform/HostSurface.h"
+#include "stage/core/HostSurface.h"
 
 #include <EGL/egl.h>
 #include <SDL2/SDL.h>
