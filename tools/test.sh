@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
 # Builds the project twice (plain, and with AddressSanitizer +
 # UndefinedBehaviorSanitizer) and runs every test in both builds.
+# With CI=true in the environment (as .ci/run sets it) compiler warnings are
+# errors. CLINIC_JOBS sets how many compile and test jobs run at once
+# (default: one per core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash tools/setup.sh
 
-jobs=$(nproc)
+jobs="${CLINIC_JOBS:-$(nproc)}"
+werror=OFF
+[ "${CI:-}" = true ] && werror=ON
 status=0
 for flavour in plain asan; do
   dir="build/$flavour"
   sanitize=OFF
   [ "$flavour" = asan ] && sanitize=ON
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLINIC_WERROR=$werror \
         -DCLINIC_SANITIZE=$sanitize -DCLINIC_BENCHMARKS=$([ "$flavour" = plain ] && echo ON || echo OFF) >/dev/null
   cmake --build "$dir" -j "$jobs"
   echo "== tests ($flavour build) =="

@@ -146,7 +146,7 @@ void ToolkitDemo::Side_Menu_Touch(stage::Ref* sender) {
     }
 }
 
-void ToolkitDemo::Progress_Step(float dt) {
+void ToolkitDemo::Progress_Step(float /*dt*/) {
     float next = progress_->getPercentage() + 1;
     if (next > 100) next = 0;
     progress_->setPercentage(next);

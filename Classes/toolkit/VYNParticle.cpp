@@ -12,6 +12,6 @@ stage::ParticleSystem* VYNParticle::particleAdd(stage::Node* parent, const std::
     return particle;
 }
 
-void VYNParticle::particleChange(const std::string& file) {
+void VYNParticle::particleChange(const std::string& /*file*/) {
     STAGE_CHECK(false, "VYNParticle: particle change not implemented.");
 }

@@ -59,7 +59,7 @@ void VYNScrollingMenu::touchEnded(stage::Touch* touch) {
     release();
 }
 
-void VYNScrollingMenu::touchCancelled(stage::Touch* touch) {
+void VYNScrollingMenu::touchCancelled(stage::Touch* /*touch*/) {
     STAGE_CHECK(state_ == State::TrackingTouch, "[Menu ccTouchCancelled] -- invalid state");
     if (selectedItem_) selectedItem_->unselected();
     state_ = State::Waiting;

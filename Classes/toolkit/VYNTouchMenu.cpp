@@ -41,7 +41,7 @@ void VYNTouchMenu::touchMoved(stage::Touch* touch) {
     if (selectedItem_) selectedItem_->selected();
 }
 
-void VYNTouchMenu::touchEnded(stage::Touch* touch) {
+void VYNTouchMenu::touchEnded(stage::Touch* /*touch*/) {
     STAGE_CHECK(state_ == State::TrackingTouch, "[Menu ccTouchEnded] -- invalid state");
     if (firesOnLanding()) {
         letGo();
@@ -60,7 +60,7 @@ void VYNTouchMenu::touchEnded(stage::Touch* touch) {
     release();
 }
 
-void VYNTouchMenu::touchCancelled(stage::Touch* touch) {
+void VYNTouchMenu::touchCancelled(stage::Touch* /*touch*/) {
     STAGE_CHECK(state_ == State::TrackingTouch, "[Menu ccTouchCancelled] -- invalid state");
     letGo();
 }

@@ -66,7 +66,7 @@ public:
     }
     void plain() { calls.push_back("plain@" + std::to_string(frame())); }
     void withNode(Node* n) { calls.push_back(n == this ? "node" : "other"); }
-    void withData(Node* n, void* data) { calls.push_back("data" + std::to_string(*static_cast<int*>(data))); }
+    void withData(Node* /*n*/, void* data) { calls.push_back("data" + std::to_string(*static_cast<int*>(data))); }
     void withObject(Ref* o) { calls.push_back(o ? "object" : "null"); }
     static unsigned long frame() { return Director::getInstance()->getTotalFrames(); }
     std::vector<std::string> calls;
@@ -201,7 +201,6 @@ TEST(Action, InstantOnlySequenceActsInOneFrame) {
 
 TEST(Action, SequenceListEndsAtFirstNull) {
     Fixture f;
-    Target* n = f.node;
     Sequence* s = Sequence::create(DelayTime::create(0.1f), MoveBy::create(0.1f, Point(5, 0)), nullptr,
                                    MoveBy::create(10.f, Point(100, 0)));
     EXPECT_FLOAT_EQ(s->getDuration(), 0.2f);

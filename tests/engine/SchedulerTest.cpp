@@ -24,7 +24,7 @@ public:
         dts.push_back(dt);
     }
     void other(float) { ++otherCalls; }
-    void update(float dt) override { ++updates; }
+    void update(float /*dt*/) override { ++updates; }
     void selfCancel(float) {
         ++otherCalls;
         unschedule(STAGE_SCHEDULE_SELECTOR(Clock::selfCancel));

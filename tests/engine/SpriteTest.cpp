@@ -103,11 +103,11 @@ public:
         l->autorelease();
         return l;
     }
-    bool touchBegan(Touch* t) override {
+    bool touchBegan(Touch* /*t*/) override {
         log.push_back("began");
         return true;
     }
-    void touchEnded(Touch* t) override { log.push_back("ended"); }
+    void touchEnded(Touch* /*t*/) override { log.push_back("ended"); }
     void touchesBegan(const TouchSet& s) override { log.push_back("set began " + std::to_string(s.size())); }
     std::vector<std::string> log;
 };

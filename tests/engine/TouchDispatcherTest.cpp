@@ -30,7 +30,7 @@ public:
         last = t->getLocation();
         previous = t->getPreviousLocation();
     }
-    void touchCancelled(Touch* t) override { gJournal.push_back(name_ + ".cancelled"); }
+    void touchCancelled(Touch* /*t*/) override { gJournal.push_back(name_ + ".cancelled"); }
     Point last, previous;
 
 private:

@@ -21,7 +21,7 @@ CallFunc::~CallFunc() { safeRelease(callTarget_); }
 
 void CallFunc::setCallTarget(Ref* target) { assignRetained(callTarget_, target); }
 
-void CallFunc::update(float t) {
+void CallFunc::update(float /*t*/) {
     // The call may stop this action (and free its node); keep it alive.
     retain();
     execute();

@@ -11,7 +11,7 @@ Hide* Hide::create() {
     return action;
 }
 
-void Hide::update(float t) {
+void Hide::update(float /*t*/) {
     if (target_) target_->setVisible(false);
 }
 

@@ -11,7 +11,7 @@ Place* Place::create(const Point& position) {
     return action;
 }
 
-void Place::update(float t) {
+void Place::update(float /*t*/) {
     if (target_) target_->setPosition(position_);
 }
 

@@ -11,7 +11,7 @@ RemoveSelf* RemoveSelf::create(bool cleanup) {
     return action;
 }
 
-void RemoveSelf::update(float t) {
+void RemoveSelf::update(float /*t*/) {
     if (target_) target_->removeFromParentAndCleanup(cleanup_);
 }
 

@@ -11,7 +11,7 @@ Show* Show::create() {
     return action;
 }
 
-void Show::update(float t) {
+void Show::update(float /*t*/) {
     if (target_) target_->setVisible(true);
 }
 

@@ -11,7 +11,7 @@ ToggleVisibility* ToggleVisibility::create() {
     return action;
 }
 
-void ToggleVisibility::update(float t) {
+void ToggleVisibility::update(float /*t*/) {
     if (target_) target_->setVisible(!target_->isVisible());
 }
 

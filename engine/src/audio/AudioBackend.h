@@ -57,13 +57,13 @@ public:
     // While `sink` is set, every buffer the mixer produces is appended to it
     // (interleaved samples, exactly as handed to the device). Set and clear it
     // with the mixer held; a backend with no device mixes nothing.
-    virtual void setMixSink(std::vector<int16_t>* sink) {}
+    virtual void setMixSink(std::vector<int16_t>* /*sink*/) {}
 
     // Mixing stops once framesMixed() reaches `frame`, at the end of that
     // buffer, until the hold moves on; kNoHold lets it run freely. A backend
     // with no device mixes nothing anyway.
     static constexpr uint64_t kNoHold = UINT64_MAX;
-    virtual void holdMixAt(uint64_t frame) {}
+    virtual void holdMixAt(uint64_t /*frame*/) {}
 };
 
 }  // namespace stage

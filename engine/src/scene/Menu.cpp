@@ -169,7 +169,7 @@ void Menu::touchMoved(Touch* touch) {
     if (selectedItem_) selectedItem_->selected();
 }
 
-void Menu::touchEnded(Touch* touch) {
+void Menu::touchEnded(Touch* /*touch*/) {
     STAGE_CHECK(state_ == State::TrackingTouch, "[Menu touchEnded] -- invalid state");
     // The callback may change scenes or remove this menu.
     retain();
@@ -184,7 +184,7 @@ void Menu::touchEnded(Touch* touch) {
     release();
 }
 
-void Menu::touchCancelled(Touch* touch) {
+void Menu::touchCancelled(Touch* /*touch*/) {
     STAGE_CHECK(state_ == State::TrackingTouch, "[Menu touchCancelled] -- invalid state");
     if (selectedItem_) selectedItem_->unselected();
     state_ = State::Waiting;

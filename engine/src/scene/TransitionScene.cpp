@@ -96,7 +96,7 @@ void TransitionScene::visit(Renderer* renderer, const AffineTransform& parentToW
     renderer->popTransform();
 }
 
-void TransitionScene::drawTransition(Renderer* renderer, float t) {
+void TransitionScene::drawTransition(Renderer* renderer, float /*t*/) {
     drawSceneDirect(renderer, In, AffineTransform::identity());
 }
 

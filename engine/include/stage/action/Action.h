@@ -25,8 +25,8 @@ public:
     virtual void startWithTarget(Node* target);
     virtual void stop();
     virtual bool isDone() const { return true; }
-    virtual void step(float dt) {}
-    virtual void update(float t) {}
+    virtual void step(float /*dt*/) {}
+    virtual void update(float /*t*/) {}
 
     Node* getTarget() const { return target_; }
     Node* getOriginalTarget() const { return originalTarget_; }

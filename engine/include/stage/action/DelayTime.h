@@ -7,7 +7,7 @@ namespace stage {
 class DelayTime : public ActionInterval {
 public:
     static DelayTime* create(float duration);
-    void update(float t) override {}
+    void update(float /*t*/) override {}
 };
 
 }  // namespace stage

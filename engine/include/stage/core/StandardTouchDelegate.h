@@ -13,10 +13,10 @@ using TouchSet = std::vector<Touch*>;
 class StandardTouchDelegate {
 public:
     virtual ~StandardTouchDelegate() = default;
-    virtual void touchesBegan(const TouchSet& touches) {}
-    virtual void touchesMoved(const TouchSet& touches) {}
-    virtual void touchesEnded(const TouchSet& touches) {}
-    virtual void touchesCancelled(const TouchSet& touches) {}
+    virtual void touchesBegan(const TouchSet& /*touches*/) {}
+    virtual void touchesMoved(const TouchSet& /*touches*/) {}
+    virtual void touchesEnded(const TouchSet& /*touches*/) {}
+    virtual void touchesCancelled(const TouchSet& /*touches*/) {}
 };
 
 }  // namespace stage

@@ -11,10 +11,10 @@ class Touch;
 class TargetedTouchDelegate {
 public:
     virtual ~TargetedTouchDelegate() = default;
-    virtual bool touchBegan(Touch* touch) { return false; }
-    virtual void touchMoved(Touch* touch) {}
-    virtual void touchEnded(Touch* touch) {}
-    virtual void touchCancelled(Touch* touch) {}
+    virtual bool touchBegan(Touch* /*touch*/) { return false; }
+    virtual void touchMoved(Touch* /*touch*/) {}
+    virtual void touchEnded(Touch* /*touch*/) {}
+    virtual void touchCancelled(Touch* /*touch*/) {}
 };
 
 }  // namespace stage

@@ -163,7 +163,7 @@ public:
 
     // --- Drawing ---------------------------------------------------------
     virtual void visit(Renderer* renderer, const AffineTransform& parentToWorld);
-    virtual void draw(Renderer* renderer, const AffineTransform& nodeToWorld) {}
+    virtual void draw(Renderer* /*renderer*/, const AffineTransform& /*nodeToWorld*/) {}
 
     // --- Actions -----------------------------------------------------------
     // Runs the action on this node and returns it.
@@ -191,7 +191,7 @@ public:
     void scheduleUpdate();
     void scheduleUpdateWithPriority(int priority);
     void unscheduleUpdate();
-    virtual void update(float dt) {}
+    virtual void update(float /*dt*/) {}
     // Freeze / resume this node's callbacks and actions.
     void pauseSchedulerAndActions();
     void resumeSchedulerAndActions();
