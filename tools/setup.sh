@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages needed to build, test and play the game.
 # Idempotent: packages already present are not touched. As root it runs
-# apt-get itself; as another user it prints the one line to run with sudo.
+# apt-get itself, one line per step, with apt's and dpkg's output in a log
+# file; as another user it prints the one line to run as root.
 set -euo pipefail
 
 packages=(
@@ -29,13 +30,34 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-if [ "$(id -u)" -eq 0 ]; then
-  echo "setup: installing ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
-else
-  echo "setup: these packages are missing; install them with:"
-  echo "  sudo apt-get install -y ${missing[*]}"
+install_line="apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "setup: ${#missing[@]} Debian packages are missing; install them as root, then run this again:"
+  if command -v sudo >/dev/null 2>&1; then
+    echo "  sudo sh -c '$install_line'"
+  else
+    echo "  su -c '$install_line'"
+    echo "setup: (no sudo here: su asks for the root password; or, as root, apt-get install sudo and add yourself to the sudo group)"
+  fi
   exit 1
 fi
+
+log="${CLINIC_SETUP_LOG:-${TMPDIR:-/tmp}/clinic-setup.log}"
+: > "$log"
+step() {
+  local what="$1"
+  shift
+  echo "setup: $what"
+  if ! "$@" >>"$log" 2>&1; then
+    echo "setup: failed: $what; the last lines of $log:" >&2
+    tail -n 20 "$log" >&2
+    exit 1
+  fi
+}
+echo "setup: installing ${#missing[@]} Debian packages: ${missing[*]}"
+echo "setup: apt's and dpkg's output goes to $log"
+export DEBIAN_FRONTEND=noninteractive
+step "updating the package lists" apt-get update
+step "installing the packages" apt-get install -y --no-install-recommends "${missing[@]}"
+echo "setup: done"
