@@ -4,8 +4,8 @@
 
 #include "FingerTracker.h"
 #include "GameEntry.h"
+#include "VYNLayout.h"
 #include "stage/base/Log.h"
-#include "stage/core/Director.h"
 #include "stage/core/GLView.h"
 
 namespace {
@@ -30,8 +30,7 @@ ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, FingerTracker& f
 }
 
 void ScriptPlayer::layoutToView(float x, float y, float& viewX, float& viewY) {
-    stage::Size win = stage::Director::getInstance()->getWinSize();
-    stage::Point design(x * win.width / 768.0f, y * win.height / 1024.0f);
+    const stage::Point design = VYNLayout().point(x, y);
     stage::Point frame = stage::GLView::getInstance()->designToFrame(design);
     viewX = frame.x;
     viewY = frame.y;

@@ -3,18 +3,9 @@
 // the host what a play scene tells it on arrival (no home-screen popup, no
 // "more games" button); the room itself is built here later.
 
-#include "stage/scene/Layer.h"
+#include "VYNScreen.h"
 
-namespace stage {
-class Scene;
-}  // namespace stage
-
-class Phase1 : public stage::Layer {
+class Phase1 : public VYNScreen<Phase1> {
 public:
-    // Null when the build fails; otherwise autoreleased.
-    static Phase1* create();
-    // A new scene holding a new diagnosis room as its only child.
-    static stage::Scene* scene();
-
     bool init() override;
 };

@@ -9,10 +9,8 @@
 //   keyBackClicked               the host's web view
 #include "HelloWorld.h"
 
-#include <new>
-
 #include "GameState.h"
-#include "LevelScreen.h"
+#include "ScreenRoutes.h"
 #include "VYNLayout.h"
 #include "VYNActionEffects.h"
 #include "VYNArray.h"
@@ -23,7 +21,6 @@
 #include "VYNFrameAnimation.h"
 #include "VYNImage.h"
 #include "VYNMoveTo.h"
-#include "VYNNavigation.h"
 #include "VYNRepeatForever.h"
 #include "VYNRotateBy.h"
 #include "VYNScaleTo.h"
@@ -37,7 +34,6 @@
 #include "stage/base/Log.h"
 #include "stage/base/String.h"
 #include "stage/core/Director.h"
-#include "stage/core/Touch.h"
 #include "stage/render/Renderer.h"
 #include "stage/scene/RenderTexture.h"
 #include "stage/scene/Scene.h"
@@ -47,20 +43,17 @@ namespace {
 const char* kTag = "HelloWorld";
 
 // Where each node of the main menu goes, in layout units (768 × 1024).
-struct Placement {
-    const char* picture;
-    float x, y;
-};
-const Placement kBackground{"main_bg.png", 384, 512};
-const Placement kStrip{"main_strip.png", 379, 778};
+const VYNPlacement kBackground{"main_bg.png", 384, 512, VYNFit::stretched()};
+const VYNPlacement kStrip{"main_strip.png", 379, 778, VYNFit::layoutScale()};
 // Title and siren start above the window and drop to their places.
-const Placement kTitleStart{"title_english.png", 377, 2000};
-const Placement kTitleRest{"title_english.png", 377, 795};
-const Placement kSirenStart{"sirence1.png", 283, 2179};
-const Placement kSirenRest{"sirence1.png", 283, 954};
-const Placement kSoundMenu{"Main_soundon.png", 400, 211};
-const Placement kPlayMenu{"main_play.png", 299, 485};
-const Placement kShare{"Share.png", 250, 211};
+const VYNPlacement kTitleStart{"title_english.png", 377, 2000, VYNFit::stretched()};
+const VYNPlacement kTitleRest{"title_english.png", 377, 795, VYNFit::stretched()};
+const VYNPlacement kSirenStart{"sirence1.png", 283, 2179, VYNFit::stretched()};
+const VYNPlacement kSirenRest{"sirence1.png", 283, 954, VYNFit::stretched()};
+// The two buttons grow to the layout scale.
+const VYNPlacement kSoundMenu{"Main_soundon.png", 400, 211, VYNFit::layoutScale()};
+const VYNPlacement kPlayMenu{"main_play.png", 299, 485, VYNFit::layoutScale()};
+const VYNPlacement kShare{"Share.png", 250, 211, VYNFit::layoutScale()};
 
 const char* kSoundOn = "Main_soundon.png";
 const char* kSoundOff = "Main_soundoff.png";
@@ -83,27 +76,10 @@ stage::ActionInterval* sirenFrames() {
 
 }  // namespace
 
-HelloWorld* HelloWorld::create() {
-    HelloWorld* layer = new (std::nothrow) HelloWorld();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
-
-stage::Scene* HelloWorld::scene() {
-    stage::Scene* scene = stage::Scene::create();
-    scene->addChild(HelloWorld::create());
-    return scene;
-}
-
 bool HelloWorld::init() {
-    if (!Layer::init()) return false;
+    if (!VYNScreen::init()) return false;
     demoClass::VYNPromotion_ShowMoreButton();
     demoClass::VYNPromotion_ShowHomeScreenPopup(true);
-    winSize_ = stage::Director::getInstance()->getWinSize();
     setKeypadEnabled(true);
     // The layer's own touches stay off until Settouchon; the buttons are
     // menus with touch handling of their own.
@@ -125,28 +101,16 @@ bool HelloWorld::init() {
     return true;
 }
 
-void HelloWorld::buildBackground() {
-    VYNLayout layout(winSize_);
-    stage::Point at = layout.point(kBackground.x, kBackground.y);
-    background_ = VYNImage::imageAdd(this, kBackground.picture, at.x, at.y);
-    background_->applyScaleX(layout.sx());
-    background_->applyScaleY(layout.sy());
-}
+void HelloWorld::buildBackground() { background_ = VYNLayout().place(this, kBackground); }
 
 void HelloWorld::buildStrip() {
-    VYNLayout layout(winSize_);
-    stage::Point at = layout.point(kStrip.x, kStrip.y);
-    strip_ = VYNImage::imageAdd(this, kStrip.picture, at.x, at.y);
-    strip_->applyScale(layout.scale());
+    strip_ = VYNLayout().place(this, kStrip);
     strip_->applyAction(VYNRepeatForever::applyRepeatForever(VYNRotateBy::applyRotate(8.0f, 360)));
 }
 
 void HelloWorld::buildTitle() {
-    VYNLayout layout(winSize_);
-    stage::Point at = layout.point(kTitleStart.x, kTitleStart.y);
-    title_ = VYNImage::imageAdd(this, kTitleStart.picture, at.x, at.y);
-    title_->applyScaleX(layout.sx());
-    title_->applyScaleY(layout.sy());
+    const VYNLayout layout;
+    title_ = layout.place(this, kTitleStart);
     stage::Point rest = layout.point(kTitleRest.x, kTitleRest.y);
     title_->applyAction(VYNEaseBounceOut::applyEaseBounceOut(VYNMoveTo::applyMove(1.0f, rest.x, rest.y)));
     // The wobble starts as the title lands.
@@ -154,11 +118,8 @@ void HelloWorld::buildTitle() {
 }
 
 void HelloWorld::buildSiren() {
-    VYNLayout layout(winSize_);
-    stage::Point at = layout.point(kSirenStart.x, kSirenStart.y);
-    siren_ = VYNImage::imageAdd(this, kSirenStart.picture, at.x, at.y);
-    siren_->applyScaleX(layout.sx());
-    siren_->applyScaleY(layout.sy());
+    const VYNLayout layout;
+    siren_ = layout.place(this, kSirenStart);
     stage::Point rest = layout.point(kSirenRest.x, kSirenRest.y);
     siren_->applyAction(VYNEaseBounceOut::applyEaseBounceOut(VYNMoveTo::applyMove(1.0f, rest.x, rest.y)));
     siren_->applyAction(VYNSequence::applyWithTwoActions(VYNDelayTime::applyDelayTime(1.0f), wobble()));
@@ -166,32 +127,27 @@ void HelloWorld::buildSiren() {
 }
 
 void HelloWorld::buildSoundButton() {
-    VYNLayout layout(winSize_);
+    const VYNLayout layout;
     soundItem_ = VYNButtonImage::imageAdd(kSoundOn, kSoundOn, this, &HelloWorld::press_soundbtn);
     stage::Point at = layout.point(kSoundMenu.x, kSoundMenu.y);
     soundMenu_ = VYNButton::btnAdd(soundItem_, this, at.x, at.y, nullptr);
     // Grows in after the play button has started.
     soundItem_->applyScale(0);
     soundItem_->applyAction(VYNSequence::applyWithTwoActions(VYNDelayTime::applyDelayTime(0.1f),
-                                                             VYNScaleTo::applyScale(0.2f, layout.scale())));
+                                                             VYNScaleTo::applyScale(0.2f, layout.scaleX(kSoundMenu.fit))));
 }
 
 void HelloWorld::buildPlayButton() {
-    VYNLayout layout(winSize_);
+    const VYNLayout layout;
     playItem_ = VYNButtonImage::imageAdd(kPlayMenu.picture, kPlayMenu.picture, this, &HelloWorld::onplayclick);
     stage::Point at = layout.point(kPlayMenu.x, kPlayMenu.y);
     playMenu_ = VYNButton::btnAdd(playItem_, this, at.x, at.y, nullptr);
     playItem_->applyScale(0);
-    playItem_->applyAction(VYNSpawn::applyWithTwoActions(VYNScaleTo::applyScale(1.0f, layout.scale()),
+    playItem_->applyAction(VYNSpawn::applyWithTwoActions(VYNScaleTo::applyScale(1.0f, layout.scaleX(kPlayMenu.fit)),
                                                          VYNRotateBy::applyRotate(1.0f, 360)));
 }
 
-void HelloWorld::buildShare() {
-    VYNLayout layout(winSize_);
-    stage::Point at = layout.point(kShare.x, kShare.y);
-    share_ = VYNImage::imageAdd(this, kShare.picture, at.x, at.y);
-    share_->applyScale(layout.scale());
-}
+void HelloWorld::buildShare() { share_ = VYNLayout().place(this, kShare); }
 
 void HelloWorld::applySoundSetting() {
     if (sound_flag == 1) {
@@ -215,13 +171,6 @@ void HelloWorld::Settouchon(float) { setTouchEnabled(true); }
 // ---------------------------------------------------------------------------
 // Touches of the layer itself
 
-void HelloWorld::storeLocation(const stage::TouchSet& touches) {
-    if (touches.empty()) return;
-    // The layer's own space: the same as design points, and still under the
-    // finger while the host squeezes the view.
-    location_ = convertToNodeSpace(touches.front()->getLocation());
-}
-
 void HelloWorld::touchesBegan(const stage::TouchSet& touches) {
     storeLocation(touches);
     // A wait on the layer marks a share in progress: no second one within 0.5 s.
@@ -233,8 +182,6 @@ void HelloWorld::touchesBegan(const stage::TouchSet& touches) {
     }
 }
 
-void HelloWorld::touchesMoved(const stage::TouchSet& touches) { storeLocation(touches); }
-
 void HelloWorld::touchesEnded(const stage::TouchSet& touches) {
     storeLocation(touches);
     STAGE_LOGD(kTag, "->applyPosition(POSX*%3.0f, POSY*%3.0f);", location_.x, location_.y);
@@ -244,7 +191,7 @@ void HelloWorld::touchesEnded(const stage::TouchSet& touches) {
 // Share
 
 void HelloWorld::Share_Action() {
-    VYNLayout layout(winSize_);
+    const VYNLayout layout;
     runAction(VYNDelayTime::applyDelayTime(0.5f));
     share_->applyAction(VYNSequence::applyWithTwoActions(VYNScaleTo::applyScale(0.1f, layout.scale() + 0.1f),
                                                          VYNScaleTo::applyScale(0.1f, layout.scale())));
@@ -306,7 +253,7 @@ void HelloWorld::Title_Action() {
 // Buttons
 
 void HelloWorld::press_soundbtn(stage::Ref*) {
-    VYNLayout layout(winSize_);
+    const VYNLayout layout;
     const float l = layout.scale();
     VYNSound::playEffect("shop & more.mp3");
     soundItem_->applyAction(VYNSequence::applySequence(VYNScaleTo::applyScale(0.2f, 1.1f * l),
@@ -318,11 +265,10 @@ void HelloWorld::press_soundbtn(stage::Ref*) {
 }
 
 void HelloWorld::onplayclick(stage::Ref*) {
-    if (leaving_) return;
-    leaving_ = true;
+    if (fetchLeaving()) return;
     demoClass::VYNPromotion_HideMoreButton();
     VYNSound::playEffect("play button.mp3");
-    VYNNavigation::presentView(LevelScreen::scene());
+    leaveTo(&ScreenRoutes::patientSelection);
 }
 
 void HelloWorld::keyBackClicked() {

@@ -8,25 +8,18 @@
 // The two buttons are menus and work at once; the layer's own touches (the
 // share picture and the title) are switched on only after 3.0 s.
 
-#include "stage/base/Geometry.h"
-#include "stage/scene/Layer.h"
+#include "VYNScreen.h"
 
 namespace stage {
 class Ref;
-class Scene;
 }  // namespace stage
 
 class VYNButton;
 class VYNButtonImage;
 class VYNImage;
 
-class HelloWorld : public stage::Layer {
+class HelloWorld : public VYNScreen<HelloWorld> {
 public:
-    // Null when the build fails; otherwise autoreleased.
-    static HelloWorld* create();
-    // A new scene holding a new main menu as its only child.
-    static stage::Scene* scene();
-
     bool init() override;
 
     // Every 1.0 s: the play button pulses.
@@ -36,7 +29,6 @@ public:
     void Settouchon(float dt);
 
     void touchesBegan(const stage::TouchSet& touches) override;
-    void touchesMoved(const stage::TouchSet& touches) override;
     void touchesEnded(const stage::TouchSet& touches) override;
 
     // Sound button: toggles `sound_flag` and applies it.
@@ -63,11 +55,6 @@ private:
     bool saveScreenPicture();
     void Title_Action();
 
-    void storeLocation(const stage::TouchSet& touches);
-
-    // Last touch point, design points in this layer's space.
-    stage::Point location_;
-    stage::Size winSize_;
     VYNImage* background_ = nullptr;
     VYNImage* strip_ = nullptr;
     VYNImage* title_ = nullptr;
@@ -77,7 +64,4 @@ private:
     VYNButtonImage* playItem_ = nullptr;
     VYNButton* playMenu_ = nullptr;
     VYNImage* share_ = nullptr;
-    // Set once patient selection has been asked for: a second press in the
-    // same frame must not build a second one.
-    bool leaving_ = false;
 };

@@ -8,11 +8,8 @@
 //   Back_Action, keyBackClicked  to the main menu
 #include "LevelScreen.h"
 
-#include <new>
-
 #include "GameState.h"
-#include "HelloWorld.h"
-#include "Phase1.h"
+#include "ScreenRoutes.h"
 #include "VYNLayout.h"
 #include "VYNArray.h"
 #include "VYNButton.h"
@@ -21,7 +18,6 @@
 #include "VYNFrameAnimation.h"
 #include "VYNImage.h"
 #include "VYNJumpTo.h"
-#include "VYNNavigation.h"
 #include "VYNRepeatForever.h"
 #include "VYNRotateBy.h"
 #include "VYNScaleTo.h"
@@ -36,23 +32,17 @@
 #include "stage/base/Log.h"
 #include "stage/base/String.h"
 #include "stage/base/Random.h"
-#include "stage/core/Director.h"
-#include "stage/core/Touch.h"
 #include "stage/scene/ParticleSystem.h"
-#include "stage/scene/Scene.h"
 
 namespace {
 
 const char* kTag = "LevelScreen";
 
 // Layout units (768 × 1024).
-struct Placement {
-    const char* picture;
-    float x, y;
-};
-const Placement kBackground{"level_bg.png", 384, 512};
-const Placement kShelf{"level_shelf.png", 384, 166};
-const Placement kHomeMenu{"home.png", 118, 823};
+const VYNPlacement kBackground{"level_bg.png", 384, 512, VYNFit::stretched()};
+const VYNPlacement kShelf{"level_shelf.png", 384, 166, VYNFit::stretched()};
+// The home button grows to the layout scale.
+const VYNPlacement kHomeMenu{"home.png", 118, 823, VYNFit::layoutScale()};
 
 // Each patient waits off screen on the left and hops to the mirror of its
 // start when chosen; its portrait hangs on the right (position = top centre).
@@ -93,31 +83,14 @@ double blinkPause() {
 
 }  // namespace
 
-LevelScreen* LevelScreen::create() {
-    LevelScreen* layer = new (std::nothrow) LevelScreen();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
-
-stage::Scene* LevelScreen::scene() {
-    stage::Scene* scene = stage::Scene::create();
-    scene->addChild(LevelScreen::create());
-    return scene;
-}
-
 bool LevelScreen::init() {
-    if (!Layer::init()) return false;
+    if (!VYNScreen::init()) return false;
     demoClass::VYNPromotion_ShowHomeScreenPopup(false);
     demoClass::VYNPromotion_ShowMoreButton();
 
     // Whatever was done before, a new treatment starts here.
     GameState::resetTreatment();
 
-    winSize_ = stage::Director::getInstance()->getWinSize();
     demoClass::ShowFullScreenAd();
     setKeypadEnabled(true);
 
@@ -136,43 +109,26 @@ bool LevelScreen::init() {
     return true;
 }
 
-void LevelScreen::buildBackground() {
-    VYNLayout layout(winSize_);
-    stage::Point at = layout.point(kBackground.x, kBackground.y);
-    background_ = VYNImage::imageAdd(this, kBackground.picture, at.x, at.y);
-    background_->applyScaleX(layout.sx());
-    background_->applyScaleY(layout.sy());
-}
+void LevelScreen::buildBackground() { background_ = VYNLayout().place(this, kBackground); }
 
 void LevelScreen::buildWaitingPatients() {
-    VYNLayout layout(winSize_);
+    const VYNLayout layout;
     for (int i = 0; i < kPatients; ++i) {
         const PatientRow& row = kPatientRows[i];
-        stage::Point at = layout.point(row.waitX, row.waitY);
-        patients_[i] = VYNImage::imageAdd(this, row.waitingPicture, at.x, at.y);
-        patients_[i]->applyScaleX(layout.sx());
-        patients_[i]->applyScaleY(layout.sy());
+        patients_[i] = layout.place(this, {row.waitingPicture, row.waitX, row.waitY, VYNFit::stretched()});
         patients_[i]->applyAction(VYNRepeatForever::applyRepeatForever(twoFrames(row.waitingFrames, 1.0f)));
     }
 }
 
-void LevelScreen::buildShelf() {
-    VYNLayout layout(winSize_);
-    stage::Point at = layout.point(kShelf.x, kShelf.y);
-    shelf_ = VYNImage::imageAdd(this, kShelf.picture, at.x, at.y);
-    shelf_->applyScaleX(layout.sx());
-    shelf_->applyScaleY(layout.sy());
-}
+void LevelScreen::buildShelf() { shelf_ = VYNLayout().place(this, kShelf); }
 
 void LevelScreen::buildPortraits() {
-    VYNLayout layout(winSize_);
+    const VYNLayout layout;
     for (int i = 0; i < kPatients; ++i) {
         const PatientRow& row = kPatientRows[i];
-        stage::Point at = layout.point(row.portraitX, row.portraitY);
-        portraits_[i] = VYNImage::imageAdd(this, row.portraitPicture, at.x, at.y);
-        portraits_[i]->applyScaleX(layout.sx());
-        portraits_[i]->applyScaleY(layout.sy());
-        portraits_[i]->applyAnchorPoint(0.5f, 1.0f);
+        // Hung by its top centre.
+        portraits_[i] = layout.place(
+            this, {row.portraitPicture, row.portraitX, row.portraitY, VYNFit::stretched(), {0.5f, 1.0f}});
         const float pause = static_cast<float>(blinkPause());
         portraits_[i]->applyAction(VYNRepeatForever::applyRepeatForever(VYNSequence::applyWithTwoActions(
             twoFrames(row.portraitFrames, 0.5f), VYNDelayTime::applyDelayTime(pause))));
@@ -180,24 +136,24 @@ void LevelScreen::buildPortraits() {
 }
 
 void LevelScreen::buildHomeButton() {
-    VYNLayout layout(winSize_);
+    const VYNLayout layout;
     homeItem_ = VYNButtonImage::imageAdd(kHomeMenu.picture, kHomeMenu.picture, this, &LevelScreen::Back_Action);
     stage::Point at = layout.point(kHomeMenu.x, kHomeMenu.y);
     homeMenu_ = VYNButton::btnAdd(homeItem_, this, at.x, at.y, nullptr);
     homeItem_->applyScale(0);
-    homeItem_->applyAction(VYNSpawn::applyWithTwoActions(VYNScaleTo::applyScale(1.0f, layout.scale()),
+    homeItem_->applyAction(VYNSpawn::applyWithTwoActions(VYNScaleTo::applyScale(1.0f, layout.scaleX(kHomeMenu.fit)),
                                                          VYNRotateBy::applyRotate(1.0f, 360)));
 }
 
 void LevelScreen::buildSparkle() {
-    VYNLayout layout(winSize_);
+    const VYNLayout layout;
     sparkle_ = stage::ParticleSystem::create("Character_Select.plist");
     if (!sparkle_) {
         STAGE_LOGE(kTag, "Character_Select.plist could not be loaded; no sparkle on a choice");
         return;
     }
-    sparkle_->setPosition(winSize_.width / 2, winSize_.height / 2);
-    sparkle_->setScale(layout.sx(), layout.sy());
+    sparkle_->setPosition(layout.point(384, 512));
+    layout.applyFit(sparkle_, VYNFit::stretched());
     sparkle_->stopSystem();
     addChild(sparkle_, 700);
 }
@@ -215,13 +171,6 @@ void LevelScreen::function_random_effect(float) {
 // ---------------------------------------------------------------------------
 // Touches: choosing a patient
 
-void LevelScreen::storeLocation(const stage::TouchSet& touches) {
-    if (touches.empty()) return;
-    // The layer's own space: the same as design points, and still under the
-    // finger while the host squeezes the view.
-    location_ = convertToNodeSpace(touches.front()->getLocation());
-}
-
 void LevelScreen::touchesBegan(const stage::TouchSet& touches) {
     storeLocation(touches);
     // Where two portraits overlap, the lower number wins.
@@ -233,15 +182,13 @@ void LevelScreen::touchesBegan(const stage::TouchSet& touches) {
     }
 }
 
-void LevelScreen::touchesMoved(const stage::TouchSet& touches) { storeLocation(touches); }
-
 void LevelScreen::touchesEnded(const stage::TouchSet& touches) {
     storeLocation(touches);
     STAGE_LOGD(kTag, "->applyPosition(POSX*%3.0f, POSY*%3.0f);", location_.x, location_.y);
 }
 
 void LevelScreen::Character_Choose(int number) {
-    VYNLayout layout(winSize_);
+    const VYNLayout layout;
     const float sx = layout.sx(), sy = layout.sy();
     VYNImage* portrait = portraits_[number - 1];
     VYNSound::playEffect("shop & more.mp3");
@@ -275,27 +222,21 @@ void LevelScreen::Transition_To_PlayArea(float) {
     VYNTimer::VYNScheduleOnce(this, &LevelScreen::Playarea, 0.8f);
 }
 
-void LevelScreen::Playarea(float) {
-    if (leaving_) return;
-    leaving_ = true;
-    VYNNavigation::presentView(Phase1::scene(), VYNTransitionFade, 1.0f);
-}
+void LevelScreen::Playarea(float) { leaveTo(&ScreenRoutes::diagnosisRoom, VYNTransitionFade, 1.0f); }
 
 // ---------------------------------------------------------------------------
 // Back to the main menu
 
 void LevelScreen::Back_Action(stage::Ref*) {
-    if (leaving_) return;
-    leaving_ = true;
+    if (fetchLeaving()) return;
     VYNSound::playEffect("setting button.mp3");
     homeItem_->applyAction(
         VYNSpawn::applyWithTwoActions(VYNScaleTo::applyScale(1.0f, 0), VYNRotateBy::applyRotate(1.0f, 360)));
-    VYNNavigation::presentView(HelloWorld::scene());
+    leaveTo(&ScreenRoutes::mainMenu);
 }
 
 void LevelScreen::keyBackClicked() {
-    if (leaving_) return;
-    leaving_ = true;
+    if (fetchLeaving()) return;
     VYNSound::stopAllEffects();
-    VYNNavigation::presentView(HelloWorld::scene());
+    leaveTo(&ScreenRoutes::mainMenu);
 }

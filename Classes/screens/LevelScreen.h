@@ -7,33 +7,25 @@
 // diagnosis room. The home button and the back key lead to the main menu at
 // any time.
 
-#include "stage/base/Geometry.h"
-#include "stage/scene/Layer.h"
+#include "VYNScreen.h"
 
 namespace stage {
 class ParticleSystem;
 class Ref;
-class Scene;
 }  // namespace stage
 
 class VYNButton;
 class VYNButtonImage;
 class VYNImage;
 
-class LevelScreen : public stage::Layer {
+class LevelScreen : public VYNScreen<LevelScreen> {
 public:
-    // Null when the build fails; otherwise autoreleased.
-    static LevelScreen* create();
-    // A new scene holding a new patient selection as its only child.
-    static stage::Scene* scene();
-
     bool init() override;
 
     // Every 2.0 s: the next portrait in turn (1, 2, 3, 4, 1, …) wobbles.
     void function_random_effect(float dt);
 
     void touchesBegan(const stage::TouchSet& touches) override;
-    void touchesMoved(const stage::TouchSet& touches) override;
     void touchesEnded(const stage::TouchSet& touches) override;
 
     // 3.0 s after a choice: the portraits freeze.
@@ -58,11 +50,6 @@ private:
     // Portrait `number` (1 to 4) was touched while nothing was chosen.
     void Character_Choose(int number);
 
-    void storeLocation(const stage::TouchSet& touches);
-
-    // Last touch point, design points in this layer's space.
-    stage::Point location_;
-    stage::Size winSize_;
     VYNImage* background_ = nullptr;
     // Index 0 is patient / portrait 1.
     VYNImage* patients_[kPatients] = {};
@@ -75,7 +62,4 @@ private:
     int wobbleIndex_ = 0;
     // 0 until a patient is chosen, then 1.
     int chosen_ = 0;
-    // Set by the first scene change asked for (home button, back key or the
-    // fade): events of the same frame must not ask for a second one.
-    bool leaving_ = false;
 };

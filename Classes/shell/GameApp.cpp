@@ -2,7 +2,7 @@
 
 #include "GameState.h"
 #include "GoogleAnalytics.h"
-#include "SplashActivity.h"
+#include "ScreenRoutes.h"
 #include "TrackingIdSetting.h"
 #include "VYNSound.h"
 #include "demoClass.h"
@@ -40,7 +40,7 @@ bool GameApp::applicationDidFinishLaunching() {
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60);
 
-    director->runWithScene(SplashActivity::scene());
+    director->runWithScene(ScreenRoutes::splash());
     return true;
 }
 

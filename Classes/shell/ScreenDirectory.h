@@ -1,7 +1,8 @@
 #pragma once
 // The screens that stand alone (their scene needs no arguments), by class
 // name: lets a developer open any of them directly, including the toolkit's
-// demo screen that nothing on the game's road leads to.
+// demo screen that nothing on the game's road leads to. The list is the
+// routes' screen table (ScreenRoutes), so a room added there is here too.
 
 #include <string>
 #include <vector>

@@ -10,7 +10,7 @@
 #include "stage/action/ScaleTo.h"
 #include "stage/action/Sequence.h"
 #include "stage/base/Log.h"
-#include "stage/core/Director.h"
+#include "VYNLayout.h"
 #include "stage/scene/Node.h"
 
 namespace {
@@ -49,9 +49,9 @@ void VYNActionEffects::VYNEntryAction(stage::Node* node, float duration, float d
     }
     if (effect < 0 || effect > 10) return;
 
-    const stage::Size win = stage::Director::getInstance()->getWinSize();
-    const float W = win.width, H = win.height;
-    const float L = (W / 768.0f + H / 1024.0f) * 0.5f;
+    const VYNLayout layout;
+    const float W = layout.window().width, H = layout.window().height;
+    const float L = layout.scale();
     const stage::Point start = node->getPosition();
     const float x = start.x, y = start.y;
     const float D = duration, T = delay;
@@ -91,7 +91,7 @@ void VYNActionEffects::VYNEntryAction(stage::Node* node, float duration, float d
             steps.push_back(stage::DelayTime::create(T));
             for (const ShakeStep& s : kShake) {
                 steps.push_back(stage::MoveTo::create(kShakeStepSeconds,
-                                                      stage::Point(x + s.dx * W / 768.0f, y + s.dy * H / 1024.0f)));
+                                                      stage::Point(x + layout.x(s.dx), y + layout.y(s.dy))));
             }
             steps.push_back(stage::MoveTo::create(kShakeStepSeconds, start));
             action = stage::Sequence::create(steps);

@@ -2,13 +2,12 @@
 
 #include <new>
 
+#include "VYNLayout.h"
 #include "VYNProgressTimerMulti.h"
-#include "stage/core/Director.h"
 
 VYNProgressTimerMulti* VYNProgressBar::addProgressBar(const std::string& picture, float low, float high,
                                                       float percentage, const stage::Point& position) {
-    const stage::Size win = stage::Director::getInstance()->getWinSize();
-    const float layoutScale = (win.width / 768 + win.height / 1024) * 0.5f;
+    const float layoutScale = VYNLayout().scale();
 
     VYNProgressTimerMulti* bar = new (std::nothrow) VYNProgressTimerMulti();
     if (!bar) return nullptr;

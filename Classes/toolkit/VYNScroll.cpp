@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "VYNLayout.h"
 #include "VYNScrollingMenu.h"
 #include "stage/action/EaseBackOut.h"
 #include "stage/action/EaseBounce.h"
@@ -46,7 +47,7 @@ bool VYNScroll::init(stage::Array* items, float padding, const stage::Point& anc
     direction_ = direction;
     scrollingOff_ = false;
 
-    const stage::Size win = winSize();
+    const VYNLayout layout(winSize());
     stage::Array* list = stage::Array::create();
     if (items) {
         for (stage::Ref* object : *items) {
@@ -54,8 +55,8 @@ bool VYNScroll::init(stage::Array* items, float padding, const stage::Point& anc
             if (!item) continue;
             // The item's own size stretched to the window, plus a 10-unit
             // margin across the strip; the last item's size stands for all.
-            itemWidth_ = (win.width / 768) * (item->getContentSize().width + 10);
-            itemHeight_ = (win.height / 1024) * item->getContentSize().height;
+            itemWidth_ = layout.sx() * (item->getContentSize().width + 10);
+            itemHeight_ = layout.sy() * item->getContentSize().height;
             list->addObject(item);
         }
     }
@@ -70,7 +71,7 @@ bool VYNScroll::init(stage::Array* items, float padding, const stage::Point& anc
     } else if (direction_ == kVertical) {
         halfLengthV_ = (padding_ * count_ + count_ * itemHeight_) * 0.5f;
         menu_->alignItemsVerticallyWithPadding(padding_);
-        menu_->setPosition(anchor_.x, win.height - halfLengthV_);
+        menu_->setPosition(anchor_.x, layout.window().height - halfLengthV_);
         addChild(menu_);
     }
     // Any other direction: the menu exists but is not shown and never moves.
@@ -230,7 +231,7 @@ void VYNScroll::finishTouch(const stage::Point& point, bool mayFling) {
             // The last step is the previous point minus the current one, so a
             // positive dx is a drag to the left.
             const float dx = lastStep_.x;
-            const float longStep = 75 * win.width / 768;
+            const float longStep = VYNLayout(win).x(75);
             if (dx > kFlingStep) {
                 if (dx < longStep) {
                     flingTo(stage::Point(x - kFlingFactor * dx, menu_->getPositionY()));

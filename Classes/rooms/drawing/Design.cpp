@@ -15,7 +15,7 @@
 #include <string>
 
 #include "GameState.h"
-#include "LevelScreen.h"
+#include "ScreenRoutes.h"
 #include "VYNActionEffects.h"
 #include "VYNButton.h"
 #include "VYNButtonImage.h"
@@ -461,10 +461,10 @@ void Design::touchesEnded(const stage::TouchSet& touches) {
 
 void Design::homeNavigate(stage::Ref*) {
     VYNSound::playEffect("setting button.mp3");
-    leaveTo(&LevelScreen::scene);
+    leaveTo(&ScreenRoutes::patientSelection);
 }
 
 void Design::keyBackClicked() {
     VYNSound::stopAllEffects();
-    leaveTo(&LevelScreen::scene);
+    leaveTo(&ScreenRoutes::patientSelection);
 }

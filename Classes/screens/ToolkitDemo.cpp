@@ -1,18 +1,15 @@
 #include "ToolkitDemo.h"
 
-#include <new>
-
+#include "GameState.h"
+#include "VYNLayout.h"
 #include "VYNParticle.h"
 #include "VYNProgressTimerMulti.h"
 #include "VYNScroll.h"
 #include "VYNScrollingMenu.h"
-#include "GameState.h"
 #include "stage/base/Array.h"
 #include "stage/base/Log.h"
-#include "stage/core/Director.h"
 #include "stage/scene/MenuItemImage.h"
 #include "stage/scene/ParticleSystem.h"
-#include "stage/scene/Scene.h"
 #include "stage/scene/Sprite.h"
 
 namespace {
@@ -34,31 +31,13 @@ const BarState kBarStates[] = {
 
 }  // namespace
 
-ToolkitDemo* ToolkitDemo::create() {
-    ToolkitDemo* layer = new (std::nothrow) ToolkitDemo();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
-
-stage::Scene* ToolkitDemo::scene() {
-    stage::Scene* scene = stage::Scene::create();
-    scene->addChild(ToolkitDemo::create());
-    return scene;
-}
-
 bool ToolkitDemo::init() {
-    if (!Layer::init()) return false;
-    winSize_ = stage::Director::getInstance()->getWinSize();
-    const float sx = winSize_.width / 768;
-    const float sy = winSize_.height / 1024;
-    const float layoutScale = (sx + sy) * 0.5f;
+    if (!VYNScreen::init()) return false;
+    const VYNLayout layout;
+    const float sx = layout.sx();
 
     stage::Sprite* background = stage::Sprite::create("Background_Drawing.png");
-    background->setPosition(winSize_.width * 0.5f, winSize_.height * 0.5f);
+    background->setPosition(layout.point(384, 512));
     addChild(background, -10);
 
     // Sticker strip along the bottom: ten stretched items, a whole-point gap.
@@ -68,18 +47,18 @@ bool ToolkitDemo::init() {
         snprintf(name, sizeof name, "ClipArt1_%d.png", i);
         stage::MenuItemImage* item =
             stage::MenuItemImage::create(name, name, this, STAGE_MENU_SELECTOR(ToolkitDemo::Strip_Item_Touch));
-        item->setScale(sx, sy);
+        layout.applyFit(item, VYNFit::stretched());
         item->setTag(kStripTag + i);
         stickers->addObject(item);
     }
-    strip_ = VYNScroll::create(stickers, static_cast<int>(5 * sx), stage::Point(0, 140 * sy), VYNScroll::kHorizontal);
+    strip_ = VYNScroll::create(stickers, static_cast<int>(5 * sx), layout.point(0, 140), VYNScroll::kHorizontal);
     addChild(strip_, 5);
 
     // Side panel with the scrolling menu in a column.
-    const stage::Point panelAt(634 * sx, 631 * sy);
+    const stage::Point panelAt = layout.point(634, 631);
     stage::Sprite* panel = stage::Sprite::create("Penal_Phase1.png");
     panel->setPosition(panelAt);
-    panel->setScale(sx, sy);
+    layout.applyFit(panel, VYNFit::stretched());
     addChild(panel, 1);
     stage::Array* buttons = stage::Array::create();
     for (int i = 1; i <= 5; ++i) {
@@ -87,7 +66,7 @@ bool ToolkitDemo::init() {
         snprintf(name, sizeof name, "Mainpanel_%d.png", i);
         stage::MenuItemImage* item =
             stage::MenuItemImage::create(name, name, this, STAGE_MENU_SELECTOR(ToolkitDemo::Side_Menu_Touch));
-        item->setScale(sx, sy);
+        layout.applyFit(item, VYNFit::stretched());
         item->setTag(100 + i);
         buttons->addObject(item);
     }
@@ -98,10 +77,10 @@ bool ToolkitDemo::init() {
 
     // A bar growing upwards in the thermometer's glass, its look following
     // its range.
-    const stage::Point barAt(150 * sx, 640 * sy);
+    const stage::Point barAt = layout.point(150, 640);
     stage::Sprite* glass = stage::Sprite::create("Themometer_Progress_1.png");
     glass->setPosition(barAt);
-    glass->setScale(layoutScale);
+    layout.applyFit(glass, VYNFit::layoutScale());
     addChild(glass, 1);
     progress_ = VYNProgressTimerMulti::create();
     for (const BarState& state : kBarStates) progress_->addState(state.low, state.high, kBarFill, state.opacity);
@@ -109,12 +88,13 @@ bool ToolkitDemo::init() {
     progress_->setMidpoint(stage::Point(0.5f, 0));
     progress_->setBarChangeRate(stage::Point(0, 1));
     progress_->setPosition(barAt);
-    progress_->setScale(layoutScale);
+    layout.applyFit(progress_, VYNFit::layoutScale());
     progress_->setPercentage(0);
     addChild(progress_, 2);
     schedule(STAGE_SCHEDULE_SELECTOR(ToolkitDemo::Progress_Step), 0.05f);
 
-    particle_ = VYNParticle::particleAdd(this, "starsExplosion.plist", 340 * sx, 560 * sy);
+    const stage::Point particleAt = layout.point(340, 560);
+    particle_ = VYNParticle::particleAdd(this, "starsExplosion.plist", particleAt.x, particleAt.y);
     return true;
 }
 
@@ -125,8 +105,9 @@ void ToolkitDemo::Strip_Item_Touch(stage::Ref* sender) {
     char name[32];
     snprintf(name, sizeof name, "ClipArt1_%d.png", number);
     stage::Sprite* sticker = stage::Sprite::create(name);
-    sticker->setPosition(getposX, getposY + 80 * winSize_.height / 1024);
-    sticker->setScale(winSize_.width / 768, winSize_.height / 1024);
+    const VYNLayout layout;
+    sticker->setPosition(getposX, getposY + layout.y(80));
+    layout.applyFit(sticker, VYNFit::stretched());
     addChild(sticker, 100, kStickerTag + stickerCount_);
     ++stickerCount_;
     STAGE_LOGD(kTag, "sticker %d at (%3.0f, %3.0f)", number, getposX, getposY);

@@ -5,26 +5,19 @@
 // restart its scrolling, and fire a burst of stars), a progress bar whose
 // picture changes with the range it shows, and a particle emitter.
 
-#include "stage/base/Geometry.h"
-#include "stage/scene/Layer.h"
+#include "VYNScreen.h"
 
 namespace stage {
 class ParticleSystem;
 class Ref;
-class Scene;
 }  // namespace stage
 
 class VYNProgressTimerMulti;
 class VYNScroll;
 class VYNScrollingMenu;
 
-class ToolkitDemo : public stage::Layer {
+class ToolkitDemo : public VYNScreen<ToolkitDemo> {
 public:
-    // Null when the build fails; otherwise autoreleased.
-    static ToolkitDemo* create();
-    // A new scene holding a new demo layer as its only child.
-    static stage::Scene* scene();
-
     bool init() override;
 
     // Strip item: a copy of its picture at the release point.
@@ -46,7 +39,6 @@ public:
     static constexpr int kStickerTag = 9000;
 
 private:
-    stage::Size winSize_;
     VYNScroll* strip_ = nullptr;
     VYNScrollingMenu* sideMenu_ = nullptr;
     VYNProgressTimerMulti* progress_ = nullptr;

@@ -1,0 +1,98 @@
+#include "ScreenRoutes.h"
+
+#include "Design.h"
+#include "HelloWorld.h"
+#include "LevelScreen.h"
+#include "PatientDemo.h"
+#include "Phase1.h"
+#include "SplashActivity.h"
+#include "ToolkitDemo.h"
+#include "stage/base/Log.h"
+
+namespace {
+
+const char* kTag = "ScreenRoutes";
+
+struct Screen {
+    const char* name;
+    stage::Scene* (*scene)();
+};
+
+// Every screen that stands alone (its scene needs no arguments), in the order
+// the game reaches them; the demo screens, which nothing leads to, last. A
+// new room adds its line.
+const Screen kScreens[] = {
+    {"SplashActivity", &SplashActivity::scene},
+    {"HelloWorld", &HelloWorld::scene},
+    {"LevelScreen", &LevelScreen::scene},
+    {"Phase1", &Phase1::scene},
+    {"Design", &Design::scene},
+    {"ToolkitDemo", &ToolkitDemo::scene},
+    {"PatientDemo", &PatientDemo::scene},
+};
+
+// The screens by their place on the road.
+const char* const kSplash = "SplashActivity";
+const char* const kMainMenu = "HelloWorld";
+const char* const kPatientSelection = "LevelScreen";
+const char* const kDiagnosisRoom = "Phase1";
+const char* const kFractureRoom = "Phase2";
+const char* const kDressUpRoom = "DressupView";
+const char* const kDrawingBoard = "Design";
+
+// Which screen the next step leads to from each screen that has one.
+struct Step {
+    const char* from;
+    const char* next;
+};
+const Step kRoad[] = {
+    {kSplash, kMainMenu},
+    {kMainMenu, kPatientSelection},
+    {kPatientSelection, kDiagnosisRoom},
+    {kDiagnosisRoom, kFractureRoom},
+    {kFractureRoom, kDressUpRoom},
+    {kDressUpRoom, kDrawingBoard},
+    {kDrawingBoard, kPatientSelection},
+};
+
+// The scene of `name`; a screen not in the table yet gives patient selection.
+stage::Scene* sceneOrPatientSelection(const char* name) {
+    if (stage::Scene* scene = ScreenRoutes::sceneNamed(name)) return scene;
+    STAGE_LOGW(kTag, "no screen %s yet; going to %s", name, kPatientSelection);
+    return ScreenRoutes::sceneNamed(kPatientSelection);
+}
+
+stage::Scene* nextSceneOf(const char* from) { return sceneOrPatientSelection(ScreenRoutes::nextOf(from).c_str()); }
+
+}  // namespace
+
+stage::Scene* ScreenRoutes::splash() { return sceneOrPatientSelection(kSplash); }
+stage::Scene* ScreenRoutes::mainMenu() { return sceneOrPatientSelection(kMainMenu); }
+stage::Scene* ScreenRoutes::patientSelection() { return sceneOrPatientSelection(kPatientSelection); }
+stage::Scene* ScreenRoutes::diagnosisRoom() { return sceneOrPatientSelection(kDiagnosisRoom); }
+stage::Scene* ScreenRoutes::drawingBoard() { return sceneOrPatientSelection(kDrawingBoard); }
+
+stage::Scene* ScreenRoutes::afterDiagnosisRoom() { return nextSceneOf(kDiagnosisRoom); }
+stage::Scene* ScreenRoutes::afterFractureRoom() { return nextSceneOf(kFractureRoom); }
+stage::Scene* ScreenRoutes::afterDressUpRoom() { return nextSceneOf(kDressUpRoom); }
+stage::Scene* ScreenRoutes::afterDrawingBoard() { return nextSceneOf(kDrawingBoard); }
+
+std::string ScreenRoutes::nextOf(const std::string& className) {
+    for (const Step& step : kRoad) {
+        if (className == step.from) return step.next;
+    }
+    return std::string();
+}
+
+stage::Scene* ScreenRoutes::sceneNamed(const std::string& className) {
+    for (const Screen& screen : kScreens) {
+        if (className == screen.name) return screen.scene();
+    }
+    return nullptr;
+}
+
+std::vector<std::string> ScreenRoutes::screenNames() {
+    std::vector<std::string> names;
+    for (const Screen& screen : kScreens) names.push_back(screen.name);
+    return names;
+}
