@@ -78,8 +78,12 @@ TEST(GameEntry, WithoutJvmEarlyInputIsIgnoredAndABadSurfaceSizeFallsBack) {
     // scene as it is.
     stage::Scene* before = stage::Director::getInstance()->getRunningScene();
     EXPECT_FALSE(GameEntry::showScreen("toolkitdemo"));
-    EXPECT_TRUE(log.contains("showScreen: no screen \"toolkitdemo\" (known: SplashActivity, HelloWorld, "
-                             "LevelScreen, Phase1, ToolkitDemo, PatientDemo)"));
+    // The list is every screen the directory knows, in its order (rooms
+    // join it as they are built).
+    std::string known;
+    for (const std::string& name : GameEntry::screenNames()) known += (known.empty() ? "" : ", ") + name;
+    EXPECT_EQ(known.rfind("SplashActivity, HelloWorld, LevelScreen, Phase1", 0), 0u) << known;
+    EXPECT_TRUE(log.contains("showScreen: no screen \"toolkitdemo\" (known: " + known + ")"));
     GameEntry::nativeRender();
     EXPECT_EQ(stage::Director::getInstance()->getRunningScene(), before);
     ASSERT_TRUE(GameEntry::showScreen("ToolkitDemo"));
