@@ -380,15 +380,22 @@ def bottom_panel(name, w, h):
     return s
 
 
+# Spots placed near the edge of the clothes (1 and 4 on the shoulders, 7 at
+# the hem's right corner) keep their smudge drawn towards the body, so none
+# of it hangs over the outline: (dx, dy) in pixels, y down, and the spread.
+DUST_PULL = {1: (-5, 3, 0.6), 4: (5, 3, 0.6), 7: (-6, -2, 0.6)}
+
+
 @picture(r"Dust_\d\.png")
 def dust(name, w, h):
     k = int(name[-5])
     s, ctx = surface(w, h)
     import random
     rnd = random.Random(k)
+    dx, dy, spread = DUST_PULL.get(k, (0, 0, 1.0))
     for i in range(6):
-        ellipse(ctx, w / 2 + rnd.uniform(-14, 14), h / 2 + rnd.uniform(-9, 9), rnd.uniform(6, 13),
-                rnd.uniform(4, 9), rnd.uniform(0, 3))
+        ellipse(ctx, w / 2 + dx + rnd.uniform(-14, 14) * spread, h / 2 + dy + rnd.uniform(-9, 9) * spread,
+                rnd.uniform(6, 13), rnd.uniform(4, 9), rnd.uniform(0, 3))
         rgb(ctx, (0.48, 0.36, 0.24), rnd.uniform(0.45, 0.8))
         ctx.fill()
     return s
