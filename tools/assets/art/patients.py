@@ -417,7 +417,13 @@ def paint_lid(ctx, g, side, frame):
 
     edge = cy - ry + 2 * ry * open_f  # the lid's lower edge at the middle
     ctx.save()
-    ellipse(ctx, cx, cy, rx, ry)
+    if kind in ("squint", "shut", "squeeze"):
+        # A squeezed eye is shown over an eye white at the uniform scale (6 %
+        # wider than stretched) and with the lid lowered 2 points (coughs), so
+        # its skin reaches well past the white's outline.
+        ellipse(ctx, cx, cy, rx * 1.1 + 3, ry * 1.1 + 6)
+    else:
+        ellipse(ctx, cx, cy, rx, ry)
     ctx.clip()
     if kind == "open" and open_f < 0.999:
         sag = 8 * min(1.0, (1 - open_f) * 3)
@@ -439,12 +445,13 @@ def paint_lid(ctx, g, side, frame):
         # the upper lid comes down and the cheek pushes the lower lid up
         top_edge = cy + ry * (0.15 + open_f)
         low_edge = cy - ry * (0.55 - open_f)
-        ctx.rectangle(cx - rx - 3, top_edge, 2 * rx + 6, ry * 2)
-        ctx.rectangle(cx - rx - 3, cy - ry * 2, 2 * rx + 6, low_edge - (cy - ry * 2))
+        wide = rx * 1.1 + 4
+        ctx.rectangle(cx - wide, top_edge, 2 * wide, ry * 2)
+        ctx.rectangle(cx - wide, cy - ry * 2, 2 * wide, low_edge - (cy - ry * 2))
         rgb(ctx, skin)
         ctx.fill()
     elif kind in ("shut", "squeeze"):
-        ellipse(ctx, cx, cy, rx + 2, ry + 2)
+        ellipse(ctx, cx, cy, rx * 1.1 + 3, ry * 1.1 + 6)
         rgb(ctx, skin)
         ctx.fill()
     ctx.restore()
