@@ -213,5 +213,26 @@ TEST_F(PatientTest, GlancesTurnTheHandsToFixedAngles) {
     }
 }
 
+// Where the eyeballs end a glance: the right glance lifts the left eyeball
+// one layout unit more than the right one.
+TEST_F(PatientTest, GlancesSendTheEyeballsToTheirCorners) {
+    struct Row {
+        const char* name;
+        void (PatientCharacter::*show)();
+        stage::Point left, right;  // layout units from home
+    } rows[] = {
+        {"LeftEyeExpression", &PatientCharacter::LeftEyeExpression, {-5, 3}, {-5, 3}},
+        {"RightEyeExpression", &PatientCharacter::RightEyeExpression, {5, 4}, {5, 3}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        PatientCharacter* c = open(4, CharacterScene::Diagnosis);
+        (c->*row.show)();
+        harness_.stepSeconds(0.2);
+        EXPECT_TRUE(near(part(P::EyeballL)->getPosition(), c->home(P::EyeballL) + at(row.left.x, row.left.y)));
+        EXPECT_TRUE(near(part(P::EyeballR)->getPosition(), c->home(P::EyeballR) + at(row.right.x, row.right.y)));
+    }
+}
+
 }  // namespace
 }  // namespace patient_test
