@@ -79,6 +79,8 @@ bool scriptWrites(const std::vector<ScriptCommand>& commands, ScriptCommand::Kin
 }  // namespace
 
 int ClinicProgram::run(int argc, char** argv) {
+    // Host calls, warnings and errors, not every debug line, unless asked for.
+    if (!std::getenv("STAGE_LOG_LEVEL")) stage::setLogThreshold(stage::LogPriority::Info);
     Options options;
     std::string error;
     if (!Options::parse(argc, argv, options, error)) {

@@ -22,9 +22,27 @@ bool showsNothing() {
     return true;
 }
 
+// Without DISPLAY and WAYLAND_DISPLAY there is nothing to open a window on;
+// SDL would still probe its Wayland driver, and libwayland would print its
+// own complaint about XDG_RUNTIME_DIR before our line. With only DISPLAY, X11
+// is asked for directly for the same reason. SDL_VIDEODRIVER, when set, wins.
+bool noDisplay() {
+    if (SDL_getenv("SDL_VIDEODRIVER")) return false;
+    const char* x11 = SDL_getenv("DISPLAY");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    const bool hasX11 = x11 && *x11, hasWayland = wayland && *wayland;
+    if (!hasX11 && !hasWayland) {
+        STAGE_LOGE(kTag, "no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+        return true;
+    }
+    if (!hasWayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    return false;
+}
+
 }  // namespace
 
 bool GameWindow::defaultFrameSize(int& width, int& height) {
+    if (noDisplay()) return false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         STAGE_LOGE(kTag, "no display: %s", SDL_GetError());
         return false;
@@ -47,6 +65,7 @@ std::unique_ptr<GameWindow> GameWindow::open(int width, int height) {
     // not also a finger (each is mapped to touches on its own).
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (noDisplay()) return nullptr;
     std::unique_ptr<GameWindow> w(new GameWindow());
     w->context_ = stage::GLContext::createWindow("Clinic", width, height);
     if (w->context_ && showsNothing()) w->context_.reset();

@@ -2,6 +2,7 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -51,20 +52,19 @@ bool parseUnsigned(const std::string& text, unsigned long long max, unsigned lon
     return true;
 }
 
-// The game's screen names, wrapped under the option texts of the help.
+// The game's screens, one a line under the option texts of the help: the
+// class name and what the screen is, both from the game's screen directory.
 std::string screenList() {
-    const std::string indent(23, ' ');
-    std::string out, line;
     const std::vector<std::string> names = GameEntry::screenNames();
-    for (size_t i = 0; i < names.size(); ++i) {
-        const std::string word = names[i] + (i + 1 < names.size() ? "," : "");
-        if (!line.empty() && indent.size() + line.size() + 1 + word.size() > 79) {
-            out += indent + line + "\n";
-            line.clear();
-        }
-        line += (line.empty() ? "" : " ") + word;
+    size_t widest = 0;
+    for (const std::string& name : names) widest = std::max(widest, name.size());
+    std::string out;
+    for (const std::string& name : names) {
+        const std::string what = GameEntry::screenDescription(name);
+        out += std::string(25, ' ') + name;
+        if (!what.empty()) out += std::string(widest - name.size() + 2, ' ') + what;
+        out += "\n";
     }
-    if (!line.empty()) out += indent + line + "\n";
     return out;
 }
 
@@ -191,6 +191,7 @@ std::string Options::helpText() {
         "pinch about the point where Ctrl was pressed, Escape or Backspace = back\n"
         "key), or headless from a script.\n"
         "\n"
+        "Options:\n"
         "  --headless           no window: the same GL code on an offscreen context\n"
         "  --script FILE        play scripted input (checked before anything runs)\n"
         "  --shot-dir DIR       where the script's `shot` lines write (default: .)\n"
@@ -201,11 +202,15 @@ std::string Options::helpText() {
         "  --fast               step fixed 1/60 s frames as fast as possible\n"
         "                       (deterministic; the random seed defaults to 1)\n"
         "  --writable-dir DIR   the game's writable directory (saved settings,\n"
-        "                       Image_Save.png); pictures go to DIR-pictures\n"
+        "                       Image_Save.png); pictures go to DIR-pictures.\n"
+        "                       Default: $STAGE_WRITABLE_DIR, else\n"
+        "                       $XDG_DATA_HOME/clinic, else ~/.local/share/clinic\n"
         "  --seed N             seed of the random source\n"
         "  --stats              at exit, print frames and update/draw times\n"
         "  --frame WxH          frame size in pixels (default: fits the screen in\n"
-        "                       portrait; 540x960 headless)\n"
+        "                       portrait; 540x960 headless). A window too big for\n"
+        "                       the screen is shown scaled down; the game still\n"
+        "                       renders at WxH\n"
         "  --banner N           host: send ScaleMyView with N after the first frame\n"
         "  --ad-ready           host: report a rewarded video as ready after the\n"
         "                       first frame\n"
@@ -216,5 +221,25 @@ std::string Options::helpText() {
         "  --help               this text\n"
         "\n"
         "Headless without --script, --seconds or --frames runs until interrupted;\n"
-        "with a script it stops when the script ends.\n";
+        "with a script it stops when the script ends.\n"
+        "\n"
+        "Exit status:\n"
+        "  0  everything asked for was done\n"
+        "  1  something could not be done (a shot or the state not written, the\n"
+        "     writable directory not usable, the game did not start)\n"
+        "  2  a bad option, screen name or script (nothing was run)\n"
+        "  3  no window could be opened (no display; try --headless)\n"
+        "\n"
+        "Environment:\n"
+        "  STAGE_LOG_LEVEL      how much of the log reaches standard error:\n"
+        "                       verbose, debug, info (default), warn, error, silent\n"
+        "  STAGE_WRITABLE_DIR   the writable directory, when --writable-dir is not given\n"
+        "  STAGE_RESOURCE_PATH  directories searched for assets before the built-in\n"
+        "                       Resources/ (colon-separated)\n"
+        "  CLINIC_ANALYTICS_TRACKING_ID\n"
+        "                       the analytics tracking id (else tracking_id=... in\n"
+        "                       clinic.conf in the writable directory)\n"
+        "  SDL_VIDEODRIVER      SDL's video driver (x11, wayland, offscreen, ...)\n"
+        "  SDL_AUDIODRIVER      SDL's audio driver (pulseaudio, alsa, dummy, disk, ...);\n"
+        "                       headless --fast runs use dummy unless it is set\n";
 }

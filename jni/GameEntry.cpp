@@ -137,3 +137,6 @@ bool GameEntry::showScreen(const std::string& className) {
 }
 
 std::vector<std::string> GameEntry::screenNames() { return ScreenDirectory::names(); }
+std::string GameEntry::screenDescription(const std::string& className) {
+    return ScreenDirectory::descriptionOf(className);
+}

@@ -55,4 +55,6 @@ public:
     // false. screenNames needs no launch.
     static bool showScreen(const std::string& className);
     static std::vector<std::string> screenNames();
+    // What a screen of screenNames is, in a few words ("main menu").
+    static std::string screenDescription(const std::string& className);
 };

@@ -18,4 +18,6 @@ public:
     static stage::Scene* sceneFor(const std::string& className);
     // Every name sceneFor knows, in a fixed order.
     static std::vector<std::string> names();
+    // What the screen is, in a few words ("main menu"); "" when unknown.
+    static std::string descriptionOf(const std::string& className);
 };

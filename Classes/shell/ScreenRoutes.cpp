@@ -16,19 +16,20 @@ const char* kTag = "ScreenRoutes";
 struct Screen {
     const char* name;
     stage::Scene* (*scene)();
+    const char* description;  // what the screen is, in a few words (clinic --help lists it)
 };
 
 // Every screen that stands alone (its scene needs no arguments), in the order
 // the game reaches them; the demo screens, which nothing leads to, last. A
 // new room adds its line.
 const Screen kScreens[] = {
-    {"SplashActivity", &SplashActivity::scene},
-    {"HelloWorld", &HelloWorld::scene},
-    {"LevelScreen", &LevelScreen::scene},
-    {"Phase1", &Phase1::scene},
-    {"Design", &Design::scene},
-    {"ToolkitDemo", &ToolkitDemo::scene},
-    {"PatientDemo", &PatientDemo::scene},
+    {"SplashActivity", &SplashActivity::scene, "splash screen"},
+    {"HelloWorld", &HelloWorld::scene, "main menu"},
+    {"LevelScreen", &LevelScreen::scene, "patient selection"},
+    {"Phase1", &Phase1::scene, "diagnosis room"},
+    {"Design", &Design::scene, "drawing board"},
+    {"ToolkitDemo", &ToolkitDemo::scene, "the toolkit's demo screen"},
+    {"PatientDemo", &PatientDemo::scene, "every patient, variant and face, a tap each"},
 };
 
 // The screens by their place on the road.
@@ -95,4 +96,11 @@ std::vector<std::string> ScreenRoutes::screenNames() {
     std::vector<std::string> names;
     for (const Screen& screen : kScreens) names.push_back(screen.name);
     return names;
+}
+
+std::string ScreenRoutes::descriptionOf(const std::string& className) {
+    for (const Screen& screen : kScreens) {
+        if (className == screen.name) return screen.description ? screen.description : "";
+    }
+    return "";
 }

@@ -14,7 +14,7 @@
 // and from there to the main menu.
 //
 // Adding a room: include its header in ScreenRoutes.cpp and add its line to
-// the screen table there (e.g. {"Phase2", &Phase2::scene},). The road below
+// the screen table there (e.g. {"Phase2", &Phase2::scene, "fracture room"},). The road below
 // already names every room; until a room is in the table, a route that would
 // lead to it goes to patient selection, as the game did before the room was
 // built, and says so in the log.
@@ -51,4 +51,6 @@ public:
     // Every screen in the table, in the order the game reaches them, the
     // demo screens last.
     static std::vector<std::string> screenNames();
+    // What the screen is, in a few words ("main menu"); "" when unknown.
+    static std::string descriptionOf(const std::string& className);
 };

@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 
+#include "GameEntry.h"
 #include "stage/render/Image.h"
 #include "TestFiles.h"
 
@@ -53,12 +54,14 @@ protected:
         }
     }
 
-    // Runs clinic in the test's directory; stdout and stderr are kept.
-    // `prefix` goes before the program (e.g. "env -u DISPLAY ").
+    // Runs clinic in the test's directory; stdout and stderr are kept. The
+    // log is at debug level (several checks read debug lines) unless
+    // `prefix`, which goes before the program (e.g. "env -u DISPLAY "), says
+    // otherwise.
     Outcome clinic(const std::string& args, const std::string& prefix = "") {
         const std::string out = dir_ + "/stdout.txt", err = dir_ + "/stderr.txt";
-        const std::string cmd =
-            "cd '" + dir_ + "' && " + prefix + "'" CLINIC_BINARY "' " + args + " >'" + out + "' 2>'" + err + "'";
+        const std::string cmd = "cd '" + dir_ + "' && STAGE_LOG_LEVEL=debug " + prefix + "'" CLINIC_BINARY "' " +
+                                args + " >'" + out + "' 2>'" + err + "'";
         int raw = std::system(cmd.c_str());
         Outcome r;
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -212,8 +215,30 @@ TEST_F(ClinicRun, BadOptionsAreRefusedAndHelpListsTheOptions) {
     EXPECT_EQ(help.status, 0);
     for (const char* option : {"--headless", "--script", "--shot-dir", "--state-out", "--seconds", "--frames",
                                "--fast", "--writable-dir", "--seed", "--stats", "--frame", "--banner", "--ad-ready",
-                               "--screen", "ToolkitDemo"})
+                               "--screen", "Exit status", "STAGE_LOG_LEVEL", "CLINIC_ANALYTICS_TRACKING_ID",
+                               "SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "~/.local/share/clinic"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    // Every screen of the directory, with what it is, on a line of its own.
+    for (const std::string& name : GameEntry::screenNames()) {
+        const std::string what = GameEntry::screenDescription(name);
+        EXPECT_FALSE(what.empty()) << name << ": give its row in Classes/shell/ScreenDirectory.cpp a description";
+        const size_t at = help.out.find(" " + name + " ");
+        ASSERT_NE(at, std::string::npos) << name;
+        const std::string line = help.out.substr(at, help.out.find('\n', at) - at);
+        EXPECT_NE(line.find(what), std::string::npos) << line;
+    }
+}
+
+TEST_F(ClinicRun, RunDirectlyItLogsAtInfoLevelAndItsOwnLineComesFirst) {
+    Outcome r = clinic("--headless --fast --frames 3 --writable-dir data", "env -u STAGE_LOG_LEVEL ");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("I/clinic: headless"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("D/"), std::string::npos) << r.err;
+
+    // No display: the first line is clinic's, not a library's.
+    r = clinic("--frames 3", "env -u STAGE_LOG_LEVEL -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER ");
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(r.err.rfind("E/clinic: no display", 0), 0u) << r.err;
 }
 
 TEST_F(ClinicRun, ScreenOptionShowsThatScreenAndAnUnknownOneIsRefusedFirst) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/AlsaErrorLog.h"
 #include "audio/PcmBuffer.h"
 #include "stage/base/Log.h"
 
@@ -29,6 +30,7 @@ int mixerVolume(float volume) { return int(std::lround(volume * MIX_MAX_VOLUME))
 }  // namespace
 
 std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open(int sampleRate, int channels) {
+    AlsaErrorLog::routeToLog();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         STAGE_LOGW(kTag, "no audio device (%s): sounds will be silent", SDL_GetError());
         return nullptr;
