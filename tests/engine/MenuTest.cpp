@@ -122,6 +122,18 @@ TEST(Menu, ScaledItemHitsItsScaledArea) {
     EXPECT_EQ(f.receiver->activated.size(), 1u);
 }
 
+TEST(Menu, ItemShrunkToNothingTakesNoTouchAnywhere) {
+    // Near the origin is where a shrunk item's touch would land if it were
+    // mapped without its (missing) inverse.
+    for (Point at : {Point(110, 240), Point(10, 10)}) {
+        Fixture f;
+        f.a->setScale(0);
+        f.h.tap(at);
+        EXPECT_TRUE(f.receiver->activated.empty()) << at.x;
+        EXPECT_EQ(f.receiver->layerTouches, 1) << at.x;
+    }
+}
+
 TEST(Menu, AlignsItemsInRowsAndColumnsWithPadding) {
     Fixture f;
     f.b->setScale(0.5f);  // 20 × 10

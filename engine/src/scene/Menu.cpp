@@ -144,6 +144,10 @@ MenuItem* Menu::itemForTouch(Touch* touch) const {
     for (Node* child : getChildren()) {
         MenuItem* item = dynamic_cast<MenuItem*>(child);
         if (!item || !item->isVisible() || !item->isEnabled()) continue;
+        // An item shrunk to nothing (scale 0 on it or an ancestor) covers no
+        // point; its transform has no inverse to map the touch with.
+        const AffineTransform toWorld = item->nodeToWorldTransform();
+        if (toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0.f) continue;
         Point local = item->convertToNodeSpace(location);
         Rect r(Point(), item->getContentSize());
         if (r.containsPoint(local)) return item;
