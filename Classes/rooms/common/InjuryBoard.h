@@ -41,9 +41,10 @@
 #include "PlayRoom.h"
 #include "stage/base/Ref.h"
 
+#include "stage/base/Geometry.h"
+
 namespace stage {
 class Layer;
-class ParticleSystem;
 }  // namespace stage
 
 class VYNButton;
@@ -102,10 +103,15 @@ public:
     VYNButton* backgroundMenu() const { return backgroundMenu_; }
 
 private:
+    // The overlay's three menus, made by the first opening.
     void buildOverlay();
+    // Closing steps: click, reveal stopped, board out, ticks and dim
+    // background hidden later.
     void closeOverlay();
-    void startReveal();
     void stopReveal();
+    // A one-shot burst from the particle file, stretched, at z 700 in the
+    // room; it removes itself once it has finished.
+    void burst(const char* file, const stage::Point& at);
 
     stage::Layer* room_;
     PlayRoom kind_;
@@ -121,7 +127,4 @@ private:
     VYNButton* boardMenu_ = nullptr;
     VYNButtonImage* closeItem_ = nullptr;
     VYNButton* closeMenu_ = nullptr;
-    // The latest bursts, kept only to place them after creation.
-    stage::ParticleSystem* revealBurst_ = nullptr;
-    stage::ParticleSystem* starBurst_ = nullptr;
 };

@@ -71,7 +71,8 @@ public:
     void Buttons_Create();
 
     // Button handler: 503 clicks and fades to patient selection, 504 clicks,
-    // pulses and fades to the next room. Other tags do nothing.
+    // pulses and fades to the next room. Other tags do nothing, and so does
+    // every press once one of them (or the back key) has left.
     void Settings(stage::Ref* item);
     // Hide / show the next button's whole menu.
     void SettingHide();
@@ -99,6 +100,7 @@ private:
     Leave leave_;
     std::function<bool()> backKeyFirst_;
     std::function<void()> beforeNext_;
+    bool leaving_ = false;
     VYNButtonImage* homeItem_ = nullptr;
     VYNButtonImage* nextItem_ = nullptr;
     VYNButton* homeMenu_ = nullptr;

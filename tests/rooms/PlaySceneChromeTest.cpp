@@ -1,0 +1,182 @@
+// The frame of the play rooms, on the stand-in rooms: the two buttons per
+// room, where they lead, the next button hidden and shown, the back key's
+// rule per room and the sound setting at scene start.
+
+#include <gtest/gtest.h>
+
+#include "LevelScreen.h"
+#include "RoomFixture.h"
+#include "StandInRoom.h"
+#include "VYNButton.h"
+#include "VYNButtonImage.h"
+#include "stage/scene/TransitionFade.h"
+
+using rooms_test::DiagnosisStandIn;
+using rooms_test::DressUpStandIn;
+using rooms_test::FractureStandIn;
+using stage::AudioCall;
+
+namespace {
+
+const float kSx = 320.0f / 768, kSy = 480.0f / 1024;
+const float kU = (kSx + kSy) * 0.5f;
+
+class ChromeTest : public rooms_test::RoomTest {
+protected:
+    // Opens the stand-in of `kind`; its chrome.
+    PlaySceneChrome* openRoom(PlayRoom kind) {
+        switch (kind) {
+            case PlayRoom::Diagnosis: return open<DiagnosisStandIn>()->chrome_.get();
+            case PlayRoom::Fracture: return open<FractureStandIn>()->chrome_.get();
+            case PlayRoom::DressUp: return open<DressUpStandIn>()->chrome_.get();
+        }
+        return nullptr;
+    }
+    stage::Point homePoint() const { return centreOf(byPicture("Menu_Level.png")); }
+    stage::Point nextPoint() const { return centreOf(byPicture("playarea_next.png")); }
+    bool fadingToPatientSelection() const {
+        auto* fade = dynamic_cast<stage::TransitionFade*>(harness_.runningScene());
+        return fade && fade->getInScene()->getChildrenCount() == 1 &&
+               dynamic_cast<LevelScreen*>(fade->getInScene()->getChildren()[0]);
+    }
+};
+
+struct ButtonsRow {
+    PlayRoom kind;
+    int homeZ;
+    const char* why;
+};
+const ButtonsRow kButtonRows[] = {
+    {PlayRoom::Diagnosis, 50, "over the room, under the injury board"},
+    {PlayRoom::Fracture, 500, "over the fracture room's X-ray view"},
+    {PlayRoom::DressUp, 50, "as in the diagnosis room"},
+};
+
+}  // namespace
+
+TEST_F(ChromeTest, ButtonsSitTopLeftAndTopRightWithTheirTagsAndStackingPerRoom) {
+    for (const ButtonsRow& row : kButtonRows) {
+        SCOPED_TRACE(row.why);
+        PlaySceneChrome* chrome = openRoom(row.kind);
+        ASSERT_NE(chrome, nullptr);
+        EXPECT_EQ(byTag(503), chrome->homeItem());
+        EXPECT_EQ(byTag(504), chrome->nextItem());
+        EXPECT_EQ(chrome->homeMenu()->getZOrder(), row.homeZ);
+        EXPECT_EQ(chrome->nextMenu()->getZOrder(), 49);
+        // The home menu stays at the window centre, its item at (130, 950).
+        EXPECT_FLOAT_EQ(chrome->homeMenu()->getPositionX(), 160);
+        EXPECT_FLOAT_EQ(chrome->homeMenu()->getPositionY(), 240);
+        const stage::Point home = chrome->homeItem()->getParent()->convertToWorldSpace(chrome->homeItem()->getPosition());
+        EXPECT_NEAR(home.x, at(130, 950).x, 1e-3);
+        EXPECT_NEAR(home.y, at(130, 950).y, 1e-3);
+        EXPECT_NEAR(chrome->nextMenu()->getPositionX(), at(650, 950).x, 1e-3);
+        EXPECT_NEAR(chrome->nextMenu()->getPositionY(), at(650, 950).y, 1e-3);
+        for (VYNButtonImage* item : {chrome->homeItem(), chrome->nextItem()}) EXPECT_FLOAT_EQ(item->getScale(), kU);
+    }
+}
+
+TEST_F(ChromeTest, HomeClicksOnceAndFadesOnceToPatientSelectionFromEveryRoom) {
+    for (const ButtonsRow& row : kButtonRows) {
+        SCOPED_TRACE(row.why);
+        openRoom(row.kind);
+        audio()->clearHistory();
+        const stage::Point home = homePoint();
+        harness_.tap(home);
+        harness_.tap(home);  // a second press while the fade runs builds nothing
+        EXPECT_EQ(effectCount("setting button.mp3"), 1);
+        EXPECT_TRUE(fadingToPatientSelection());
+        harness_.stepSeconds(1.1);
+        EXPECT_NE(running<LevelScreen>(), nullptr);
+    }
+}
+
+TEST_F(ChromeTest, NextClicksAndFadesOnWithNothingDone) {
+    DressUpStandIn* room = open<DressUpStandIn>();
+    audio()->clearHistory();
+    harness_.tap(nextPoint());
+    harness_.tap(nextPoint());
+    EXPECT_EQ(effectCount("setting button.mp3"), 1);
+    EXPECT_EQ(room->beforeNextCalls, 1);  // the dress-up room's snapshot comes first, once
+    harness_.stepFrames(1);
+    auto* fade = dynamic_cast<stage::TransitionFade*>(harness_.runningScene());
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->getDuration(), 1.0f);
+}
+
+TEST_F(ChromeTest, HiddenNextButtonTakesNoTouchUntilShownAgain) {
+    PlaySceneChrome* chrome = openRoom(PlayRoom::Diagnosis);
+    chrome->SettingHide();
+    EXPECT_FALSE(shown(chrome->nextMenu()));
+    harness_.tap(nextPoint());
+    EXPECT_EQ(effectCount("setting button.mp3"), 0);
+    EXPECT_NE(running<DiagnosisStandIn>(), nullptr);
+    chrome->SettingShow();
+    harness_.tap(nextPoint());
+    EXPECT_EQ(effectCount("setting button.mp3"), 1);
+}
+
+TEST_F(ChromeTest, BackKeyLeavesTheDiagnosisRoomAtOnceOpenBoardOrNot) {
+    DiagnosisStandIn* room = open<DiagnosisStandIn>();
+    harness_.tap(centreOf(room->board_->smallBoard()));
+    ASSERT_TRUE(room->board_->isOpen());
+    audio()->clearHistory();
+    harness_.pressBack();
+    EXPECT_EQ(audioCount(AudioCall::Kind::StopAllEffects), 1);
+    harness_.stepFrames(1);
+    EXPECT_NE(running<LevelScreen>(), nullptr);  // no transition
+}
+
+TEST_F(ChromeTest, FractureBackKeyClosesTheArmedBoardFirstAndLeavesOnTheNextPress) {
+    FractureStandIn* room = open<FractureStandIn>();
+    // Opened and closed with its own button: the mark stays.
+    harness_.tap(centreOf(room->board_->smallBoard()));
+    harness_.stepSeconds(1.0);
+    harness_.tap(centreOf(room->board_->closeItem()));
+    ASSERT_FALSE(room->board_->isOpen());
+    harness_.stepSeconds(1.0);
+    harness_.pressBack();
+    harness_.stepFrames(2);
+    EXPECT_EQ(running<FractureStandIn>(), room) << "the first press only clears the mark";
+    harness_.pressBack();
+    harness_.stepFrames(1);
+    EXPECT_NE(running<LevelScreen>(), nullptr);
+}
+
+TEST_F(ChromeTest, FractureBackKeyClosesAnOpenArmedBoardLikeItsCloseButton) {
+    FractureStandIn* room = open<FractureStandIn>();
+    harness_.tap(centreOf(room->board_->smallBoard()));
+    audio()->clearHistory();
+    harness_.pressBack();
+    EXPECT_FALSE(room->board_->isOpen());
+    EXPECT_EQ(effectCount("setting button.mp3"), 1);
+    EXPECT_EQ(audioCount(AudioCall::Kind::StopAllEffects), 0);
+    harness_.stepFrames(2);
+    EXPECT_EQ(running<FractureStandIn>(), room);
+}
+
+TEST_F(ChromeTest, DressUpBackKeyClosesTheMarkedPadFirst) {
+    DressUpStandIn* room = open<DressUpStandIn>();
+    room->padMarked = true;
+    harness_.pressBack();
+    harness_.stepFrames(2);
+    EXPECT_EQ(room->padCloses, 1);
+    EXPECT_EQ(running<DressUpStandIn>(), room);
+    harness_.pressBack();
+    harness_.stepFrames(1);
+    EXPECT_EQ(room->padCloses, 1);
+    EXPECT_NE(running<LevelScreen>(), nullptr);
+}
+
+TEST_F(ChromeTest, SoundSettingAtSceneStart) {
+    struct Row {
+        int flag;
+        float music, effects;
+    };
+    for (const Row& row : {Row{1, 0.8f, 1.0f}, Row{0, 0.0f, 0.0f}}) {
+        sound_flag = row.flag;
+        audio()->clearHistory();
+        openRoom(PlayRoom::Fracture);
+        EXPECT_FLOAT_EQ(lastVolume(AudioCall::Kind::SetMusicVolume), row.music) << row.flag;
+        EXPECT_FLOAT_EQ(lastVolume(AudioCall::Kind::SetEffectsVolume), row.effects) << row.flag;
+    }
+}
