@@ -18,10 +18,11 @@
 using rooms_test::DiagnosisStandIn;
 using rooms_test::FractureStandIn;
 
-namespace {
+using rooms_test::kSx;
+using rooms_test::kSy;
+using rooms_test::kU;
 
-const float kSx = 320.0f / 768, kSy = 480.0f / 1024;
-const float kU = (kSx + kSy) * 0.5f;
+namespace {
 
 class BoardTest : public rooms_test::RoomTest {
 protected:

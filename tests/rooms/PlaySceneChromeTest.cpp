@@ -16,10 +16,9 @@ using rooms_test::DressUpStandIn;
 using rooms_test::FractureStandIn;
 using stage::AudioCall;
 
-namespace {
+using rooms_test::kU;
 
-const float kSx = 320.0f / 768, kSy = 480.0f / 1024;
-const float kU = (kSx + kSy) * 0.5f;
+namespace {
 
 class ChromeTest : public rooms_test::RoomTest {
 protected:

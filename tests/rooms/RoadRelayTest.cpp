@@ -8,9 +8,9 @@
 #include "StandInRoom.h"
 #include "VYNLayer.h"
 
-namespace {
+using rooms_test::kSx;
 
-const float kSx = 320.0f / 768;
+namespace {
 
 
 // Strip positions in layout units, except B's first wait, which is 1245

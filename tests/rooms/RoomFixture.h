@@ -36,6 +36,11 @@
 
 namespace rooms_test {
 
+// The fits of the 320 × 480 window: stretched (kSx, kSy) and the layout
+// scale kU.
+constexpr float kSx = 320.0f / 768, kSy = 480.0f / 1024;
+constexpr float kU = (kSx + kSy) * 0.5f;
+
 // The game state a process starts with.
 inline void resetGameState() {
     sound_flag = 1;

@@ -13,9 +13,10 @@
 using rooms_test::DiagnosisStandIn;
 using rooms_test::FractureStandIn;
 
-namespace {
+using rooms_test::kSx;
+using rooms_test::kSy;
 
-const float kSx = 320.0f / 768, kSy = 480.0f / 1024;
+namespace {
 
 class LifeCycleTest : public rooms_test::RoomTest {
 protected:

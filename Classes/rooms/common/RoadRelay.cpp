@@ -61,18 +61,14 @@ VYNLayer* RoadRelay::buildStrip(stage::Node* room, float secondRoadX) {
     return strip;
 }
 
-void RoadRelay::MoveLine1() {
-    const VYNLayout layout;
-    stripA_->applyPosition(layout.x(kEnterX), 0);
-    stripA_->applyAction(stage::Sequence::create(stage::MoveTo::create(kStripAHandOver, layout.point(kHandOverX, 0)),
-                                                 stage::CallFunc::create([this] { MoveLine2(); }),
-                                                 stage::MoveTo::create(kLeave, layout.point(kGoneX, 0)), nullptr));
-}
+void RoadRelay::MoveLine1() { relay(stripA_, kStripAHandOver, &RoadRelay::MoveLine2); }
 
-void RoadRelay::MoveLine2() {
+void RoadRelay::MoveLine2() { relay(stripB_, handOver_, &RoadRelay::MoveLine1); }
+
+void RoadRelay::relay(VYNLayer* strip, float toHandOver, void (RoadRelay::*handOver)()) {
     const VYNLayout layout;
-    stripB_->applyPosition(layout.x(kEnterX), 0);
-    stripB_->applyAction(stage::Sequence::create(stage::MoveTo::create(handOver_, layout.point(kHandOverX, 0)),
-                                                 stage::CallFunc::create([this] { MoveLine1(); }),
-                                                 stage::MoveTo::create(kLeave, layout.point(kGoneX, 0)), nullptr));
+    strip->applyPosition(layout.x(kEnterX), 0);
+    strip->applyAction(stage::Sequence::create(stage::MoveTo::create(toHandOver, layout.point(kHandOverX, 0)),
+                                               stage::CallFunc::create([this, handOver] { (this->*handOver)(); }),
+                                               stage::MoveTo::create(kLeave, layout.point(kGoneX, 0)), nullptr));
 }

@@ -43,6 +43,9 @@ public:
 
 private:
     VYNLayer* buildStrip(stage::Node* room, float secondRoadX);
+    // One run of a strip: enter at 750, travel to -480 in `toHandOver`
+    // seconds, hand over, leave to -1250 in 12 s.
+    void relay(VYNLayer* strip, float toHandOver, void (RoadRelay::*handOver)());
 
     float handOver_;
     VYNLayer* stripA_ = nullptr;
