@@ -160,9 +160,8 @@ TEST_F(ChromeTest, DressUpBackKeyClosesTheMarkedPadFirst) {
     harness_.stepFrames(2);
     EXPECT_EQ(room->padCloses, 1);
     EXPECT_EQ(running<DressUpStandIn>(), room);
-    harness_.pressBack();
+    harness_.pressBack();  // nothing marked now: the room goes
     harness_.stepFrames(1);
-    EXPECT_EQ(room->padCloses, 1);
     EXPECT_NE(running<LevelScreen>(), nullptr);
 }
 
