@@ -1,6 +1,6 @@
 #include "ToolPanel.h"
 
-#include <string>
+#include <cstdio>
 
 #include "VYNImage.h"
 #include "VYNLayout.h"
@@ -34,8 +34,9 @@ void ToolPanel::Panel_Create() {
         buttons_.push_back(button);
     }
     for (const ToolButtonRow& row : layout_.buttons) {
-        const std::string picture = "hint_" + std::to_string(row.hintNumber) + ".png";
-        VYNImage* hintPicture = layout.place(room_, {picture.c_str(), kHintX, kHintY, VYNFit::stretched()});
+        char picture[32];
+        std::snprintf(picture, sizeof picture, "hint_%d.png", row.hintNumber);
+        VYNImage* hintPicture = layout.place(room_, {picture, kHintX, kHintY, VYNFit::stretched()});
         hintPicture->applyScaleY(0);
         hints_.push_back(hintPicture);
     }
