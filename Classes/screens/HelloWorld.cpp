@@ -25,6 +25,7 @@
 #include "VYNRotateBy.h"
 #include "VYNScaleTo.h"
 #include "VYNSequence.h"
+#include "VYNSnapshot.h"
 #include "VYNSound.h"
 #include "VYNSpawn.h"
 #include "VYNString.h"
@@ -33,10 +34,6 @@
 #include "stage/action/RotateTo.h"
 #include "stage/base/Log.h"
 #include "stage/base/String.h"
-#include "stage/core/Director.h"
-#include "stage/render/Renderer.h"
-#include "stage/scene/RenderTexture.h"
-#include "stage/scene/Scene.h"
 
 namespace {
 
@@ -201,7 +198,8 @@ void HelloWorld::Share_Action() {
     share_->applyHidden(true);
     soundItem_->applyHidden(true);
     playItem_->applyHidden(true);
-    bool saved = saveScreenPicture();
+    // Drawn at full height even while the host squeezes the view.
+    const bool saved = VYNSnapshot::save(this, kSavedPicture);
     share_->applyHidden(false);
     soundItem_->applyHidden(false);
     playItem_->applyHidden(false);
@@ -212,27 +210,6 @@ void HelloWorld::Share_Action() {
     } else {
         STAGE_LOGE(kTag, "could not save %s; nothing shared", kSavedPicture);
     }
-}
-
-bool HelloWorld::saveScreenPicture() {
-    stage::RenderTexture* texture = stage::RenderTexture::create(320, 480);
-    if (!texture) return false;
-    texture->setPosition(160, 240);
-
-    // Drawn at full height even while the host squeezes the view.
-    stage::Scene* running = stage::Director::getInstance()->getRunningScene();
-    float runningScaleY = running ? running->getScaleY() : 1.0f;
-    if (running) running->setScaleY(1.0f);
-    stage::Renderer* renderer = stage::Renderer::current();
-    if (renderer) {
-        texture->begin();
-        visit(renderer, stage::AffineTransform::identity());
-        texture->end();
-    }
-    if (running) running->setScaleY(runningScaleY);
-
-    // Flipped to the usual top-row-first order, RGB without alpha.
-    return texture->saveToFile(kSavedPicture, false);
 }
 
 // ---------------------------------------------------------------------------

@@ -48,11 +48,9 @@ private:
     // Volumes and the sound button's picture from `sound_flag`.
     void applySoundSetting();
 
+    // Saves the layer, without the three buttons, as "Image_Save.png" in the
+    // writable directory and opens the host's share sheet when it was saved.
     void Share_Action();
-    // Draws the layer, without the three buttons, into "Image_Save.png" in
-    // the writable directory at full height; false when it could not be
-    // saved.
-    bool saveScreenPicture();
     void Title_Action();
 
     VYNImage* background_ = nullptr;
