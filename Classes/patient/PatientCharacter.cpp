@@ -740,6 +740,10 @@ struct PatientCharacter::ReactionFace {
     int browJumps;
 };
 
+// The rows below, value by value:
+//   face f | lips frames, delay, home again | front hair dy | ears dy, ear L first | nose dy |
+//   eyelid frames, delay | eyeballs moved, dy | brow pictures L, R | brow jump: time, dx L, dx R, dy,
+//   height, jumps
 void PatientCharacter::SadExpression() {
     static const char* const kSounds[] = {"SAD.m4a", "Sad (1).mp3", "Sad (2).mp3", "Sad (3).mp3", "Sad (4).mp3"};
     VYNSound::playEffect(kSounds[stage::Random::getInstance()->next() % 5]);

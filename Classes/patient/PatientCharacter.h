@@ -47,7 +47,6 @@
 // Every random number comes from stage::Random.
 
 #include <functional>
-#include <memory>
 
 #include "VYNLayout.h"
 #include "stage/base/Geometry.h"
