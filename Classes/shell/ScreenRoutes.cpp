@@ -1,6 +1,7 @@
 #include "ScreenRoutes.h"
 
 #include "Design.h"
+#include "DressupView.h"
 #include "HelloWorld.h"
 #include "LevelScreen.h"
 #include "PatientDemo.h"
@@ -27,6 +28,7 @@ const Screen kScreens[] = {
     {"HelloWorld", &HelloWorld::scene, "main menu"},
     {"LevelScreen", &LevelScreen::scene, "patient selection"},
     {"Phase1", &Phase1::scene, "diagnosis room"},
+    {"DressupView", &DressupView::scene, "dress-up room"},
     {"Design", &Design::scene, "drawing board"},
     {"ToolkitDemo", &ToolkitDemo::scene, "the toolkit's demo screen"},
     {"PatientDemo", &PatientDemo::scene, "every patient, variant and face, a tap each"},

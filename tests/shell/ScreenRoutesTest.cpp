@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "Design.h"
+#include "DressupView.h"
 #include "HelloWorld.h"
 #include "LevelScreen.h"
 #include "Phase1.h"
@@ -47,7 +48,7 @@ TEST(ScreenRoutesTest, EachRouteBuildsTheScreenItLeadsTo) {
         {"after the drawing board: a new treatment", &ScreenRoutes::afterDrawingBoard, typeOf<LevelScreen>(), false},
         // Rooms still to come: patient selection stands in.
         {"after the diagnosis room", &ScreenRoutes::afterDiagnosisRoom, typeOf<LevelScreen>(), true},
-        {"after the fracture room", &ScreenRoutes::afterFractureRoom, typeOf<LevelScreen>(), true},
+        {"after the fracture room", &ScreenRoutes::afterFractureRoom, typeOf<DressupView>(), false},
         {"after the dress-up room", &ScreenRoutes::afterDressUpRoom, typeOf<Design>(), false},
         {"drawing board", &ScreenRoutes::drawingBoard, typeOf<Design>(), false},
     };
