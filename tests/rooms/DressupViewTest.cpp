@@ -30,6 +30,7 @@
 
 using stage::Point;
 using stage::testing::Harness;
+using stage::testing::HeadlessScreen;
 
 namespace {
 
@@ -229,14 +230,6 @@ protected:
         gl_.stop();
     }
 
-    // Largest channel difference at (x, y) (top-row-first pixels).
-    static int difference(const stage::Image& a, const stage::Image& b, int x, int y) {
-        const uint8_t* p = a.pixelAt(x, y);
-        const uint8_t* q = b.pixelAt(x, y);
-        int worst = 0;
-        for (int ch = 0; ch < 3; ++ch) worst = std::max(worst, std::abs(p[ch] - q[ch]));
-        return worst;
-    }
     void tapNext() {
         const Point c = centreOf(view()->fetchChrome()->nextItem());
         harness_.tap(Point(std::round(c.x), std::round(c.y)));
@@ -280,15 +273,15 @@ TEST_F(DressupSnapshotTest, ShowsThePatientRoomAndRoadWithoutTheButtons) {
     int worst = 0, wx = 0, wy = 0;
     for (int y = 0; y < 480; y += 2) {
         for (int x = 0; x < 320; x += 2) {
-            const int d = difference(saved, expected, x, y);
+            const int d = HeadlessScreen::channelDifference(saved, expected, x, y);
             if (d > worst) worst = d, wx = x, wy = 479 - y;
         }
     }
     EXPECT_LE(worst, 6) << "at design point " << wx << "," << wy;
     // The buttons really were on screen.
     for (Point p : {at(130, 950), at(650, 950), at(130, 300)}) {
-        EXPECT_GT(difference(withButtons, expected, static_cast<int>(p.x), 479 - static_cast<int>(p.y)), 40)
-            << p.x << "," << p.y;
+        const int x = static_cast<int>(p.x), y = 479 - static_cast<int>(p.y);
+        EXPECT_GT(HeadlessScreen::channelDifference(withButtons, expected, x, y), 40) << p.x << "," << p.y;
     }
 
     // On to the drawing board, over this picture.

@@ -15,6 +15,7 @@
 #include "stage_test/HeadlessScreen.h"
 
 using stage::testing::Harness;
+using stage::testing::HeadlessScreen;
 
 namespace {
 
@@ -31,15 +32,6 @@ protected:
     stage::Image screen() {
         harness_.stepFrames(1);
         return gl_.read();
-    }
-
-    // Largest channel difference at (x, y) (top-row-first pixels).
-    static int difference(const stage::Image& a, const stage::Image& b, int x, int y) {
-        const uint8_t* p = a.pixelAt(x, y);
-        const uint8_t* q = b.pixelAt(x, y);
-        int worst = 0;
-        for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(p[c] - q[c]));
-        return worst;
     }
 
     stage::testing::HeadlessScreen gl_;
@@ -89,12 +81,12 @@ TEST_F(ShareRender, PictureLeavesOutTheButtonsAndKeepsTheFullHeightUnderASqueeze
         for (int x = 0; x < 320; x += 2) {
             int yUp = 479 - y;
             if (x > 80 && x < 160 && yUp > 405 && yUp < 490) continue;
-            int d = difference(saved, expected, x, y);
+            int d = HeadlessScreen::channelDifference(saved, expected, x, y);
             if (d > worst) worst = d, wx = x, wy = yUp;
         }
     }
     EXPECT_LE(worst, kTolerance) << "at design point " << wx << "," << wy;
     // And the buttons were really there on screen.
-    EXPECT_GT(difference(withButtons, expected, 104, 479 - 99), 40) << "share";
-    EXPECT_GT(difference(withButtons, expected, 167, 479 - 99), 40) << "sound";
+    EXPECT_GT(HeadlessScreen::channelDifference(withButtons, expected, 104, 479 - 99), 40) << "share";
+    EXPECT_GT(HeadlessScreen::channelDifference(withButtons, expected, 167, 479 - 99), 40) << "sound";
 }

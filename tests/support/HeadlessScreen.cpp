@@ -1,5 +1,8 @@
 #include "stage_test/HeadlessScreen.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "stage/base/AutoreleasePool.h"
 #include "stage/core/Director.h"
 #include "stage/render/GLContext.h"
@@ -39,6 +42,14 @@ Image HeadlessScreen::read() {
     Image image;
     if (renderer_) renderer_->readScreen(image);
     return image;
+}
+
+int HeadlessScreen::channelDifference(const Image& a, const Image& b, int x, int y) {
+    const uint8_t* p = a.pixelAt(x, y);
+    const uint8_t* q = b.pixelAt(x, y);
+    int worst = 0;
+    for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(p[c] - q[c]));
+    return worst;
 }
 
 }  // namespace stage::testing

@@ -34,6 +34,18 @@ const float kItemWidth = 320.f / 768 * 154;
 const float kHalf = (5 * kCount + kCount * kItemWidth) * 0.5f;  // 345.83
 const float kRightEnd = 320 - kHalf;                            // -25.83
 
+// The strip's items, each reporting to `receiver`.
+stage::Array* stripItems(Receiver& receiver) {
+    stage::Array* items = stage::Array::create();
+    for (int i = 0; i < kCount; ++i) {
+        auto* item = stage::MenuItem::create(&receiver, STAGE_MENU_SELECTOR(Receiver::onItem));
+        item->setContentSize(stage::Size(144, 128));
+        item->setScale(320.f / 768, 480.f / 1024);
+        items->addObject(item);
+    }
+    return items;
+}
+
 struct StripFixture {
     Harness h;
     Receiver receiver;
@@ -41,14 +53,7 @@ struct StripFixture {
     VYNScroll* strip = nullptr;
 
     explicit StripFixture(SlideDirection1 direction = VYNScroll::kHorizontal, Point anchor = Point(0, 170)) {
-        stage::Array* items = stage::Array::create();
-        for (int i = 0; i < kCount; ++i) {
-            auto* item = stage::MenuItem::create(&receiver, STAGE_MENU_SELECTOR(Receiver::onItem));
-            item->setContentSize(stage::Size(144, 128));
-            item->setScale(320.f / 768, 480.f / 1024);
-            items->addObject(item);
-        }
-        strip = VYNScroll::create(items, 5, anchor, direction);
+        strip = VYNScroll::create(stripItems(receiver), 5, anchor, direction);
         scene->addChild(strip);
         h.runScene(scene);
     }
@@ -160,14 +165,7 @@ TEST(VYNScrollTest, TheStripDrawnOnTopTakesTheTapsWhateverOrderTheyAreSwitchedOn
         SCOPED_TRACE(lowerLast ? "lower strip switched on last" : "upper strip switched on last");
         StripFixture f;
         Receiver upperReceiver;
-        stage::Array* items = stage::Array::create();
-        for (int i = 0; i < kCount; ++i) {
-            auto* item = stage::MenuItem::create(&upperReceiver, STAGE_MENU_SELECTOR(Receiver::onItem));
-            item->setContentSize(stage::Size(144, 128));
-            item->setScale(320.f / 768, 480.f / 1024);
-            items->addObject(item);
-        }
-        VYNScroll* upper = VYNScroll::create(items, 5, Point(0, 170), VYNScroll::kHorizontal);
+        VYNScroll* upper = VYNScroll::create(stripItems(upperReceiver), 5, Point(0, 170), VYNScroll::kHorizontal);
         f.scene->addChild(upper);
         f.strip->touchOff(true);
         upper->touchOff(true);

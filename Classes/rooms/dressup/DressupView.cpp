@@ -165,7 +165,8 @@ void DressupView::Popup_Create() {
         VYNButton::btnAdd(dress, pad_, spot.x, spot.y, nullptr);
     }
 
-    VYNButtonImage* close = VYNButtonImage::imageAdd("Menu_close.png", "Menu_close.png", this, &DressupView::Popup_Close2);
+    VYNButtonImage* close =
+        VYNButtonImage::imageAdd("Menu_close.png", "Menu_close.png", this, &DressupView::Popup_Close2);
     layout.applyFit(close, VYNFit::layoutScale(0.8f));
     const stage::Point closeAt = layout.point(kCloseX, kCloseY);
     VYNButton::btnAdd(close, pad_, closeAt.x, closeAt.y, nullptr);

@@ -32,6 +32,9 @@ public:
     // The screen as drawn by the last frame (top row first, alpha forced
     // opaque).
     Image read();
+    // The largest difference of the red, green and blue values of two
+    // pictures at pixel (x, y) (top row first).
+    static int channelDifference(const Image& a, const Image& b, int x, int y);
     Renderer* renderer() const { return renderer_.get(); }
 
 private:
