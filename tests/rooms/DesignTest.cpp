@@ -162,7 +162,9 @@ TEST_F(DesignTest, BackgroundIsTheSavedPictureOnlyWhenItDecodes) {
         EXPECT_EQ(d->fetchBackground()->getContentSize().width, 320);
         EXPECT_EQ(Harness::findByPicture(d, "Background_Drawing.png") != nullptr, !c.fromSave);
         int boardLines = 0;
-        for (const stage::LogLine& line : harness_.log().lines()) boardLines += line.tag == "Design" && line.text.find("Image_Save.png") != std::string::npos;
+        for (const stage::LogLine& line : harness_.log().lines()) {
+            boardLines += line.tag == "Design" && line.text.find("Image_Save.png") != std::string::npos;
+        }
         EXPECT_EQ(boardLines, c.bytes > 0 ? 1 : 0);
     }
 }
@@ -176,6 +178,17 @@ TEST_F(DesignTest, AFortyPointMoveDrawsFortyOneStampsInOnePass) {
     harness_.touchUp(Point(140, 300));
     // A continuous line: every point along the move is painted.
     for (int x = 100; x <= 140; x += 4) EXPECT_GT(canvasAt(Point(x, 300))[3], 0) << "x " << x;
+}
+
+TEST_F(DesignTest, PaintLandsUnderTheFingerWhileTheHostSqueezesTheView) {
+    openBoard();
+    // The host squeezes the view to 0.92 of its height, keeping the bottom edge.
+    harness_.runningScene()->setAnchorPoint(Point(0.5f, 0.0f));
+    harness_.runningScene()->setScaleY(0.92f);
+    harness_.touchDown(Point(100, 300 * 0.92f));
+    harness_.touchUp(Point(100, 300 * 0.92f));
+    EXPECT_EQ(canvasAt(Point(100, 300))[3], 255) << "the canvas squeezes with the view";
+    EXPECT_EQ(canvasAt(Point(100, 300 * 0.92f - 12))[3], 0);
 }
 
 TEST_F(DesignTest, NothingIsPaintedInThePanelBand) {
