@@ -6,6 +6,7 @@
 #include "LevelScreen.h"
 #include "PatientDemo.h"
 #include "Phase1.h"
+#include "Phase2.h"
 #include "SplashActivity.h"
 #include "ToolkitDemo.h"
 #include "stage/base/Log.h"
@@ -28,6 +29,7 @@ const Screen kScreens[] = {
     {"HelloWorld", &HelloWorld::scene, "main menu"},
     {"LevelScreen", &LevelScreen::scene, "patient selection"},
     {"Phase1", &Phase1::scene, "diagnosis room"},
+    {"Phase2", &Phase2::scene, "fracture room"},
     {"DressupView", &DressupView::scene, "dress-up room"},
     {"Design", &Design::scene, "drawing board"},
     {"ToolkitDemo", &ToolkitDemo::scene, "the toolkit's demo screen"},

@@ -1,0 +1,40 @@
+#pragma once
+// The plucker: takes the three bone splinters out of the bone, one at a
+// time, and drops each on the tray that slides in beside the arm. Its tip
+// lies 90 layout units above the finger. Step 6 is complete when the third
+// splinter lies on the tray; that unlocks the pakad.
+//
+// Plucker_Create adds the plucker's record to the room's tool life cycle,
+// which picks it up and gives it back when released in state 1. Phase2 calls Plucker_Carry on every touch move in
+// state 1 and then Plucker_CarryHolding in state 2.
+
+class Phase2;
+class VYNImage;
+
+class FracturePlucker {
+public:
+    explicit FracturePlucker(Phase2& room) : room_(room) {}
+
+    void Plucker_Create();
+    void Plucker_Carry();
+    void Plucker_CarryHolding();
+    void Plucker_Hide();
+
+    // 0 idle, 1 carried, 2 carried holding a splinter.
+    int Plucker_State = 0;
+    // Per splinter: 0 in the bone or held, 1 on the tray, 10 once the step is done.
+    int splinterFlag[3] = {0, 0, 0};
+    int heldSplinter = 0;
+
+    VYNImage* sprite() const { return plucker_; }
+    VYNImage* tip() const { return tip_; }
+    VYNImage* tray() const { return tray_; }
+    VYNImage* dropZone() const { return dropZone_; }
+
+private:
+    Phase2& room_;
+    VYNImage* plucker_ = nullptr;
+    VYNImage* tip_ = nullptr;
+    VYNImage* tray_ = nullptr;
+    VYNImage* dropZone_ = nullptr;
+};

@@ -1,0 +1,252 @@
+#include "FractureXray.h"
+
+#include <cstdio>
+#include <string>
+
+#include "FractureInjury.h"
+#include "GameState.h"
+#include "PatientCharacter.h"
+#include "Phase2.h"
+#include "VYNImage.h"
+#include "VYNPerPatient.h"
+#include "VYNSound.h"
+#include "VYNTimer.h"
+#include "stage/action/MoveTo.h"
+#include "stage/action/ScaleTo.h"
+#include "stage/action/Spawn.h"
+#include "stage/base/Log.h"
+#include "stage/render/TextureCache.h"
+#include "stage/scene/RenderTexture.h"
+#include "stage/scene/Sprite.h"
+
+using namespace stage;
+
+namespace {
+
+const char* const kTag = "Xray";
+
+// Where the machine stands at rest, and the fracture zone it locks on.
+const Point kRest{687, 610};
+const Point kFracture{496, 472};
+// The machine is shown at 0.6 × stretched while it stands at rest.
+const float kRestScale = 0.6f;
+// Left of this layout x the machine stops moving sideways.
+const float kLeftLimit = 345.0f;
+
+// Z-orders: the machine's three pieces, the mask (only drawn into the
+// target), the X-ray body picture while parked and in the view, the target
+// at build and in the view, and the panel lifted over the view.
+const int kMachineZ = 50;
+const int kMaskZ = -1;
+const int kBodyParkedZ = 25;
+const int kBodyZ = 2;
+const int kTargetZ = 3;
+const int kPanelZ = 4;
+
+// The mask's blend: keeps the target's colour and multiplies its alpha by
+// (1 − mask alpha), so the target turns see-through where the mask is opaque.
+const BlendFunc kMaskBlend{blend::ZERO, blend::ONE_MINUS_SRC_ALPHA};
+
+// The X-ray body picture's place for each patient, layout units.
+const VYNPerPatient<Point> kBodyAt{{354, 524}, {349, 520}, {351, 511}, {353, 514}};
+
+struct PieceRow {
+    const char* picture;
+    Point anchor;
+};
+// In creation order: a later piece is drawn in front of an earlier one.
+const PieceRow kPieces[3] = {
+    {"Move_Xray3.png", {0.95f, 0.5f}},
+    {"Move_Xray4.png", {0.0f, 0.5f}},
+    {"Move_Xray1.png", {0.95f, 0.5f}},
+};
+
+std::string bodyPicture(const char* format) {
+    char name[48];
+    std::snprintf(name, sizeof name, format, Character_Selected);
+    return name;
+}
+
+}  // namespace
+
+void FractureXray::Xray_Create() {
+    layout_ = room_.layout();
+    VYNImage** made[3] = {&back_, &arm_, &front_};
+    for (int i = 0; i < 3; ++i) {
+        VYNImage* piece = layout_.place(&room_, VYNPlacement{kPieces[i].picture, kRest.x, kRest.y,
+                                                             VYNFit::stretched(kRestScale), kPieces[i].anchor});
+        room_.reorderChild(piece, kMachineZ);
+        *made[i] = piece;
+    }
+
+    mask_ = layout_.place(
+        &room_,
+        VYNPlacement{
+            "Move_Xray2.png", VYNLayout::kParkedFar, VYNLayout::kParkedFarthest, VYNFit::stretched(), {0.95f, 0.5f}});
+    room_.reorderChild(mask_, kMaskZ);
+    mask_->setBlendFunc(kMaskBlend);
+    // Only ever drawn into the target: on screen it would cut nothing.
+    mask_->setDrawnOnScreen(false);
+
+    body_ = layout_.place(&room_, VYNPlacement{bodyPicture("XRay_Body_Char%d_Broken.png").c_str(), VYNLayout::kParked,
+                                               VYNLayout::kParked, VYNFit::stretched()});
+    room_.reorderChild(body_, kBodyParkedZ);
+    body_->applyAlpha(255);
+
+    const Size& window = layout_.window();
+    target_ = RenderTexture::create(static_cast<float>(static_cast<int>(window.width)),
+                                    static_cast<float>(static_cast<int>(window.height)));
+    if (target_) {
+        // The copy of the room holds plain (not premultiplied) colour where
+        // the hole is cut, so it is blended by its alpha.
+        target_->getSprite()->setBlendFunc(BlendFunc::ALPHA_NON_PREMULTIPLIED);
+        target_->setPosition(VYNLayout::kParked, VYNLayout::kParked);
+        room_.addChild(target_, 0);
+    } else {
+        STAGE_LOGE(kTag, "no render target: the X-ray shows no view");
+    }
+
+    fractureZone_ = layout_.place(&room_, VYNPlacement{"hidden.png", kFracture.x, kFracture.y, VYNFit::stretched()});
+    fractureZone_->applyHidden(true);
+    detector_ =
+        layout_.place(&room_, VYNPlacement{"hidden.png", 1100000.0f, VYNLayout::kParkedFarthest, VYNFit::stretched()});
+    detector_->applyHidden(true);
+}
+
+void FractureXray::Xray_Action() {
+    VYNSound::playEffect("shop & more.mp3");
+    STAGE_LOGD(kTag, "Xray detected");
+    room_.SettingHide();
+    loopSound_ = VYNSound::playEffect("x ray machine.mp3", true);
+
+    if (Xray_Completed) {
+        awardGiven_ = true;
+    } else {
+        awardGiven_ = false;
+        room_.injury().Guide_Start();
+    }
+    Xray_State = 1;
+
+    const Point at = kBodyAt[Character_Selected];
+    layout_.move(body_, at.x, at.y);
+    if (target_) target_->setPosition(layout_.window().width / 2, layout_.window().height / 2);
+    layout_.park(mask_, VYNLayout::kParkedFar, VYNLayout::kParkedFarthest);
+
+    clearTexture();
+    drawTexture();
+    room_.unscheduleFaces();
+    body_->applyHidden(false);
+}
+
+void FractureXray::Xray_Drag(const Point& touch) {
+    room_.injury().Guide_Park(VYNLayout::kParkedFarthest, VYNLayout::kParkedFarthest);
+    for (VYNImage* piece : pieces()) layout_.applyFit(piece, VYNFit::stretched());
+
+    const std::vector<Node*> moving = {detector_, back_, arm_, front_, mask_};
+    if (touch.x >= layout_.x(kLeftLimit)) {
+        for (Node* node : moving) node->setPositionX(touch.x);
+    }
+    for (Node* node : moving) node->setPositionY(touch.y);
+
+    if (detector_->boundingBox().intersectsRect(fractureZone_->boundingBox()) && !Xray_Completed) {
+        lock();
+    } else {
+        clearTexture();
+        drawTexture();
+    }
+}
+
+void FractureXray::lock() {
+    Xray_State = 2;
+    layout_.move(mask_, kFracture.x, kFracture.y);
+    for (VYNImage* piece : pieces()) layout_.move(piece, kFracture.x, kFracture.y);
+    VYNSound::stopAllEffects();
+    if (Xray_Vocal == 1) {
+        Xray_Vocal = 2;
+        VYNSound::playEffect("oh the patient has a frecture.mp3");
+    }
+    room_.injury().Guide_Park(VYNLayout::kParkedFar, VYNLayout::kParkedFar);
+    room_.Plucker_Allowed = true;
+    room_.SettingShow();
+    body_->imageChange(bodyPicture("XRay_Body_Char%d.png"));
+    room_.unlockButton(Phase2::kPlucker);
+
+    FractureInjury& injury = room_.injury();
+    for (int i = 0; i < FractureInjury::kSplinters; ++i) injury.splinter(i)->applyHidden(false);
+    injury.upperEnd()->applyHidden(false);
+    injury.lowerEnd()->applyHidden(false);
+
+    clearTexture();
+    drawTexture();
+    leaveCoveredNodesOffScreen(true);
+    VYNTimer::VYNSchedule(&room_, &Phase2::xray_view);
+}
+
+void FractureXray::xray_view() {
+    clearTexture();
+    drawTexture();
+}
+
+void FractureXray::clearTexture() {
+    room_.reorderChild(body_, kBodyZ);
+    if (target_) room_.reorderChild(target_, kTargetZ);
+    for (Node* node : room_.panelNodes()) room_.reorderChild(node, kPanelZ);
+    if (!target_) return;
+
+    target_->clear(0.0f, 0.0f, 0.0f, 1.0f);
+    target_->begin();
+    for (Node* node : room_.xrayCopyNodes()) target_->visitNode(node);
+    target_->end();
+}
+
+void FractureXray::drawTexture() {
+    if (!target_) return;
+    target_->begin();
+    target_->setColorMask(false, false, false, true);
+    target_->visitNode(mask_);
+    target_->setColorMask(true, true, true, true);
+    target_->end();
+}
+
+void FractureXray::Xray_Hide() {
+    room_.scheduleRandomExpression(5.0f);
+    for (VYNImage* piece : pieces()) piece->stopAllActions();
+    mask_->stopAllActions();
+    layout_.park(mask_, VYNLayout::kParkedFar, VYNLayout::kParkedFarthest);
+    const Point rest = layout_.point(kRest.x, kRest.y);
+    for (VYNImage* piece : pieces()) {
+        piece->runAction(Spawn::createWithTwoActions(
+            ScaleTo::create(0.5f, kRestScale * layout_.sx(), kRestScale * layout_.sy()), MoveTo::create(0.5f, rest)));
+    }
+    body_->applyHidden(true);
+    if (target_) target_->setPosition(VYNLayout::kParkedFar, VYNLayout::kParkedFar);
+    leaveCoveredNodesOffScreen(false);
+    clearTexture();
+    drawTexture();
+    Xray_State = 0;
+
+    if (Xray_Completed && !awardGiven_) {
+        room_.injury().plaster()->applyHidden(true);
+        awardGiven_ = true;
+        Injury_Complete[5] = true;
+        room_.Injury_CompleteParticle();
+    }
+}
+
+void FractureXray::stopLoop() { VYNSound::stopEffect(loopSound_); }
+
+void FractureXray::showJoint() { body_->imageChange(bodyPicture("XRay_Body_Char%d_Joint.png")); }
+
+void FractureXray::leaveCoveredNodesOffScreen(bool off) {
+    for (Node* node : leftOffScreen_) node->setDrawnOnScreen(true);
+    leftOffScreen_.clear();
+    if (!off || !target_) return;
+    // Everything beneath the X-ray body picture lies under the opaque target,
+    // and the hole over the arm lies inside the opaque body picture.
+    for (Node* node : room_.getChildren()) {
+        if (node->getZOrder() >= kBodyZ || node == body_ || node == target_ || node == mask_) continue;
+        if (!node->isDrawnOnScreen()) continue;
+        node->setDrawnOnScreen(false);
+        leftOffScreen_.push_back(node);
+    }
+}

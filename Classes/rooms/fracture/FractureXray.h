@@ -1,0 +1,78 @@
+#pragma once
+// The X-ray machine and the view through it, the fracture room's first step.
+//
+// The player drags the machine over the patient; through its window the
+// X-ray body picture shows. The see-through is a window-sized render target
+// holding an opaque copy of the room (clearTexture) with a hole cut in its
+// alpha in the shape of the mask (drawTexture); the target sits at z 3 over
+// the X-ray body picture at z 2, so the body shows only through the hole.
+// When the detector meets the fracture zone the machine locks there until
+// the band-aid has been applied; 1 s after that Xray_Hide closes the view
+// and awards step 5 once.
+//
+// Phase2 calls: Xray_Create at build; Xray_Action when a touch begins on
+// the machine (state 0); Xray_Drag on each touch move in state 1; Xray_Hide
+// when a touch ends in state 1 and once after the band-aid; xray_view every
+// frame while locked (Phase2's per-frame callback, scheduled by the lock).
+// While the view is locked, the room's nodes beneath the target are left
+// off the screen: the opaque target and X-ray body picture cover them, and
+// the target holds their copy.
+
+#include <vector>
+
+#include "VYNLayout.h"
+
+class Phase2;
+class VYNImage;
+
+namespace stage {
+class Node;
+class RenderTexture;
+}  // namespace stage
+
+class FractureXray {
+public:
+    explicit FractureXray(Phase2& room) : room_(room) {}
+
+    void Xray_Create();
+    void Xray_Action();
+    void Xray_Drag(const stage::Point& touch);
+    void Xray_Hide();
+    // Redraws the view (clearTexture, drawTexture).
+    void xray_view();
+    void clearTexture();
+    void drawTexture();
+    // Stops the machine's looping sound (a release in state 1).
+    void stopLoop();
+    // The X-ray body picture for the treatment's end (set joint).
+    void showJoint();
+
+    // 0 at rest, 1 dragged over the body, 2 locked on the fracture.
+    int Xray_State = 0;
+
+    VYNImage* handle() const { return front_; }  // "Move_Xray1.png", takes the touch
+    VYNImage* mask() const { return mask_; }
+    VYNImage* body() const { return body_; }
+    VYNImage* fractureZone() const { return fractureZone_; }
+    VYNImage* detector() const { return detector_; }
+    stage::RenderTexture* target() const { return target_; }
+
+private:
+    void lock();
+    void leaveCoveredNodesOffScreen(bool off);
+    std::vector<VYNImage*> pieces() const { return {back_, arm_, front_}; }
+
+    Phase2& room_;
+    VYNLayout layout_;
+    VYNImage* back_ = nullptr;   // "Move_Xray3.png"
+    VYNImage* arm_ = nullptr;    // "Move_Xray4.png"
+    VYNImage* front_ = nullptr;  // "Move_Xray1.png"
+    VYNImage* mask_ = nullptr;   // "Move_Xray2.png"
+    VYNImage* body_ = nullptr;
+    stage::RenderTexture* target_ = nullptr;
+    VYNImage* fractureZone_ = nullptr;
+    VYNImage* detector_ = nullptr;
+    unsigned loopSound_ = 0;
+    bool awardGiven_ = false;
+    std::vector<stage::Node*> leftOffScreen_;
+};

@@ -1,0 +1,263 @@
+#include "Phase2.h"
+
+#include "FractureBandage.h"
+#include "FractureInjury.h"
+#include "FracturePakad.h"
+#include "FracturePlucker.h"
+#include "FractureSteelClip.h"
+#include "FractureXray.h"
+#include "GameState.h"
+#include "InjuryBoard.h"
+#include "PatientCharacter.h"
+#include "PlaySceneChrome.h"
+#include "RoadRelay.h"
+#include "ToolLifeCycle.h"
+#include "ToolPanel.h"
+#include "VYNButton.h"
+#include "VYNImage.h"
+#include "VYNLayer.h"
+#include "VYNParticle.h"
+#include "VYNSound.h"
+#include "VYNTimer.h"
+#include "VYNTransition.h"
+#include "demoClass.h"
+#include "stage/base/Log.h"
+#include "stage/core/Director.h"
+#include "stage/render/TextureCache.h"
+#include "stage/scene/ParticleSystem.h"
+
+using namespace stage;
+
+namespace {
+
+const char* const kTag = "Phase2";
+
+// The panel: background and one button per tool, in step order 6 to 9.
+const ToolButtonRow kButtons[] = {
+    {"Penal_Button_6.png", 140, 165, Phase2::kPlucker, Phase2::kPlucker},
+    {"Penal_Button_7.png", 290, 165, Phase2::kPakad, Phase2::kPakad},
+    {"Penal_Button_8.png", 450, 165, Phase2::kSteel, Phase2::kSteel},
+    {"Penal_Button_9.png", 610, 165, Phase2::kBandage, Phase2::kBandage},
+};
+const Point kPanelAt{373, 167};
+
+// The completion particle sits at the window centre, above the room.
+const int kCompletionParticleZ = 49;
+
+}  // namespace
+
+Phase2::Phase2() = default;
+
+Phase2::~Phase2() = default;
+
+// --- Build ------------------------------------------------------------------
+
+bool Phase2::init() {
+    if (!VYNScreen::init()) return false;
+    demoClass::VYNPromotion_ShowHomeScreenPopup(false);
+    layout_ = VYNLayout(Director::getInstance()->getWinSize());
+    setKeypadEnabled(true);
+
+    road_.reset(new RoadRelay(this, PlayRoom::Fracture));
+    layout_.place(this, VYNPlacement{"Playarea_bg.png", 384, 512, VYNFit::stretched()});
+    layout_.place(this, VYNPlacement{"Playarea_Window.png", 374, 997, VYNFit::stretched()});
+
+    chrome_.reset(new PlaySceneChrome(this, PlayRoom::Fracture, [this](PlaySceneChrome::SceneFactory next, bool fade) {
+        if (fade) {
+            leaveTo(next, VYNTransitionFade, 1.0f);
+        } else {
+            leaveTo(next);
+        }
+    }));
+    chrome_->applySoundSetting();
+    chrome_->Buttons_Create();
+
+    character_.reset(new PatientCharacter(this, CharacterScene::Fracture));
+    character_->Layers_Create();
+
+    Panel_Create();
+    character_->Character_Create();
+    character_->Character_Position();
+    injury_.reset(new FractureInjury());
+    injury_->Set_Injury(this, layout_, character_->patient());
+    xray_.reset(new FractureXray(*this));
+    xray_->Xray_Create();
+    character_->setHandWaveSuppressed([this] { return xray_->Xray_State == 2; });
+
+    tools_.reset(new ToolLifeCycle(this, panel_.get(), chrome_.get(), character_.get()));
+    board_.reset(new InjuryBoard(this, PlayRoom::Fracture, [this] { return tools_->anyOut(); }));
+    board_->InjuryBoard_Create();
+    tools_->setBoard(board_.get());
+    chrome_->setBackKeyFirst([this] { return board_->consumeArmedBackKey(); });
+
+    plucker_.reset(new FracturePlucker(*this));
+    plucker_->Plucker_Create();
+    pakad_.reset(new FracturePakad(*this));
+    pakad_->Pakad_Create();
+    steel_.reset(new FractureSteelClip(*this));
+    steel_->Steel_Create();
+    bandage_.reset(new FractureBandage(*this));
+    bandage_->Bandage_Create();
+
+    const Size& window = layout_.window();
+    completionParticle_ = VYNParticle::particleAdd(this, "Complete_Phase.plist", window.width / 2, window.height / 2);
+    if (completionParticle_) {
+        layout_.applyFit(completionParticle_, VYNFit::stretched());
+        reorderChild(completionParticle_, kCompletionParticleZ);
+        completionParticle_->stopSystem();
+        tools_->setCompletionParticle(completionParticle_);
+    }
+
+    character_->schedule(CharacterTimer::Character_Breathing, 1.0f);
+    character_->schedule(CharacterTimer::RandomExpression, 5.0f);
+    setTouchEnabled(true);
+    VYNTimer::VYNScheduleOnce(this, &Phase2::Startup_Vocal, 1.0f);
+    return true;
+}
+
+void Phase2::Panel_Create() {
+    panel_.reset(new ToolPanel(
+        this, {"Penal-2 - NEW.png", kPanelAt.x, kPanelAt.y, false, true, {std::begin(kButtons), std::end(kButtons)}}));
+    panel_->Panel_Create();
+    // A button whose step before is already done (the room visited again)
+    // starts unlocked; the plucker waits for this visit's X-ray.
+    if (Plucker_Tool_Completed) unlockButton(kPakad);
+    if (Pakkad_Tool_Completed) unlockButton(kSteel);
+    if (Steel_Tool_Completed) unlockButton(kBandage);
+}
+
+void Phase2::Startup_Vocal(float) {
+    if (Xray_Vocal != 0) return;
+    Xray_Vocal = 1;
+    VYNSound::playEffect("need an x ray.mp3");
+}
+
+// --- Touch routing --------------------------------------------------------------
+
+void Phase2::touchesBegan(const TouchSet& touches) {
+    storeLocation(touches);
+    const Point& p = location_;
+
+    if (xray_->handle()->boundingBox().containsPoint(p) && xray_->Xray_State == 0) {
+        VYNTimer::VYNUnschedule(this, &Phase2::Xray_HideLater);
+        xray_->Xray_State = 1;
+        xray_->Xray_Action();
+    }
+    if (tools_->tryPickUp(recordOf(kPlucker), p, Plucker_Allowed)) {
+        SettingHide();
+    } else if (tools_->tryPickUp(recordOf(kPakad), p, Plucker_Tool_Completed)) {
+        SettingHide();
+    }
+    if (pakad_->waitingForSqueeze()) pakad_->Pakad_Squeeze();
+    if (tools_->tryPickUp(recordOf(kSteel), p, Pakkad_Tool_Completed)) {
+        SettingHide();
+    } else if (tools_->tryPickUp(recordOf(kBandage), p, Steel_Tool_Completed)) {
+        SettingHide();
+    }
+    character_->fun_eyeRotateInit(p);
+}
+
+void Phase2::touchesMoved(const TouchSet& touches) {
+    storeLocation(touches);
+    character_->fun_eyeRotateStart(location_);
+    character_->fun_faceRotateStart(location_);
+    if (xray_->Xray_State == 1) xray_->Xray_Drag(location_);
+    if (plucker_->Plucker_State == 1) plucker_->Plucker_Carry();
+    if (plucker_->Plucker_State == 2) plucker_->Plucker_CarryHolding();
+    if (pakad_->Pakad_State == 1) pakad_->Pakad_Carry();
+    if (steel_->Steel_State == 1) steel_->Steel_Carry();
+    if (bandage_->Bandage_State == 1) bandage_->Bandage_Carry();
+}
+
+void Phase2::touchesEnded(const TouchSet& touches) {
+    storeLocation(touches);
+    character_->fun_eyeRotateStop();
+    character_->fun_faceRotateStop();
+    if (xray_->Xray_State == 1) {
+        VYNTimer::VYNUnschedule(this, &Phase2::Xray_HideLater);
+        xray_->stopLoop();
+        xray_->Xray_State = 0;
+        xray_->Xray_Hide();
+        SettingShow();
+    }
+    for (int step = kPlucker; step <= kBandage; ++step) tools_->release(recordOf(step));
+    STAGE_LOGD(kTag, "->applyPosition(POSX*%3.0f, POSY*%3.0f);", location_.x, location_.y);
+}
+
+void Phase2::keyBackClicked() { chrome_->keyBackClicked(); }
+
+// --- What the tools share -------------------------------------------------------------
+
+ToolRecord Phase2::panelTool(const char* name, int step, int* state, VYNImage* tool, VYNImage* tip, const Point& slot) {
+    const int index = recordOf(step);
+    ToolRecord record;
+    record.name = name;
+    record.state = state;
+    record.slot = index;
+    record.hintIndex = step;
+    record.sprites = {tool};
+    record.carryOffsets = {Point()};
+    record.probe = tip;
+    record.completionFlag = step;
+    record.reactionReturn = 1.0f;
+    record.pickedUp = [this, tool, slot] {
+        layout_.move(tool, slot.x, slot.y);
+        tool->applyHidden(false);
+    };
+    record.givenBack = [this, index, slot] { tools_->giveBackToSlot(index, slot); };
+    return record;
+}
+
+void Phase2::SettingHide() { chrome_->SettingHide(); }
+
+void Phase2::SettingShow() { chrome_->SettingShow(); }
+
+void Phase2::unlockButton(int step) const { panel_->setLocked(recordOf(step), false); }
+
+void Phase2::Injury_CompleteParticle() { board_->Injury_CompleteParticle(); }
+
+void Phase2::restartCompletionParticle() {
+    if (completionParticle_) completionParticle_->resetSystem();
+}
+
+void Phase2::scheduleRandomExpression(float interval) {
+    character_->unschedule(CharacterTimer::RandomExpression);
+    character_->schedule(CharacterTimer::RandomExpression, interval);
+}
+
+void Phase2::unscheduleFaces() {
+    character_->unschedule(CharacterTimer::NormalExpression);
+    character_->unschedule(CharacterTimer::RandomExpression);
+}
+
+std::vector<Node*> Phase2::xrayCopyNodes() const {
+    std::vector<Node*> nodes;
+    for (Node* road : road_->stripA()->getChildren()) nodes.push_back(road);
+    for (const char* picture : {"Playarea_bg.png", "Playarea_Window.png"}) {
+        for (Node* child : getChildren()) {
+            auto* image = dynamic_cast<VYNImage*>(child);
+            if (image && image->getFileName() == picture) {
+                nodes.push_back(image);
+                break;
+            }
+        }
+    }
+    for (CharacterLayer layer : {CharacterLayer::Body, CharacterLayer::Head, CharacterLayer::Face})
+        nodes.push_back(character_->layer(layer));
+    for (int step = kPlucker; step <= kBandage; ++step) nodes.push_back(panel_->hint(step));
+    nodes.push_back(board_->smallBoardMenu());
+    return nodes;
+}
+
+std::vector<Node*> Phase2::panelNodes() const {
+    return {panel_->background(), panel_->button(recordOf(kBandage)), panel_->button(recordOf(kPlucker)),
+            panel_->button(recordOf(kPakad)), panel_->button(recordOf(kSteel))};
+}
+
+// --- Scheduled callbacks ------------------------------------------------------------------
+
+void Phase2::xray_view(float) { xray_->xray_view(); }
+
+void Phase2::Xray_HideLater(float) { xray_->Xray_Hide(); }
+
+void Phase2::CallBandaidSelection(float) { bandage_->CallBandaidSelection(); }
