@@ -1,0 +1,112 @@
+// The X-ray view on the headless GL context at 320 × 480: with the machine
+// locked over the arm, the frame shows the room's copy in the render target
+// everywhere except inside the mask's hole, where the X-ray body picture
+// beneath shows. A half-transparent mask must give an even mix of the two:
+// that fails when the cut also darkens the copy's colour (colour writes not
+// masked), and the full hole fails when the target is blended as
+// premultiplied or when the mask does not cut the alpha.
+#include <cmath>
+#include <functional>
+
+#include "FractureFixture.h"
+#include "stage/render/Image.h"
+#include "stage/scene/RenderTexture.h"
+#include "stage_test/HeadlessScreen.h"
+
+using namespace rooms_test;
+
+namespace {
+
+// Every node under `root`, root included.
+void forEachNode(stage::Node* root, const std::function<void(stage::Node*)>& f) {
+    f(root);
+    for (stage::Node* child : root->getChildren()) forEachNode(child, f);
+}
+
+int channelDifference(const uint8_t* a, const uint8_t* b) {
+    int worst = 0;
+    for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(a[c] - b[c]));
+    return worst;
+}
+
+class FractureXrayView : public FractureTest {
+protected:
+    void SetUp() override {
+        if (!gl_.start()) GTEST_SKIP() << "no headless GL context";
+    }
+    void TearDown() override { gl_.stop(); }
+
+    // One frame drawn; the screen as the player sees it.
+    stage::Image frame() {
+        harness_.stepFrames(1);
+        return gl_.read();
+    }
+    stage::Image targetContents() {
+        stage::Image image;
+        EXPECT_TRUE(xray().target()->newImage(image));
+        return image;
+    }
+
+    stage::testing::HeadlessScreen gl_;
+};
+
+}  // namespace
+
+TEST_F(FractureXrayView, TheBodyShowsOnlyThroughTheMasksHole) {
+    openRoom();
+    harness_.stepSeconds(1.0);
+    lockXray();
+    ASSERT_NE(xray().target(), nullptr);
+    // Hold the room still (the patient breathes, the road moves), and leave
+    // out what is drawn over the view, so the frame is the view alone.
+    forEachNode(room, [](stage::Node* n) { n->pauseSchedulerAndActions(); });
+    for (stage::Node* child : room->getChildren())
+        if (child->getZOrder() > 3) child->setVisible(false);
+
+    // The room's copy before the cut, and the X-ray body picture alone.
+    xray().clearTexture();
+    const stage::Image copy = targetContents();
+    xray().target()->setVisible(false);
+    const stage::Image body = frame();
+    xray().target()->setVisible(true);
+
+    xray().xray_view();
+    const stage::Image cut = targetContents();
+    const stage::Image full = frame();
+    xray().mask()->setOpacity(128);
+    xray().xray_view();
+    const stage::Image half = frame();
+
+    ASSERT_EQ(copy.width(), 320);
+    ASSERT_EQ(copy.height(), 480);
+    int holePixels = 0, badOutside = 0, badHole = 0, badHalf = 0;
+    double sumX = 0, sumY = 0;
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 320; ++x) {
+            const int alpha = cut.pixelAt(x, y)[3];
+            if (alpha == 255) {
+                badOutside += channelDifference(full.pixelAt(x, y), copy.pixelAt(x, y)) > 3;
+            } else if (alpha == 0) {
+                ++holePixels;
+                sumX += x;
+                sumY += 479 - y;
+                badHole += channelDifference(full.pixelAt(x, y), body.pixelAt(x, y)) > 3;
+                uint8_t mix[3];
+                for (int c = 0; c < 3; ++c)
+                    mix[c] = static_cast<uint8_t>((copy.pixelAt(x, y)[c] + body.pixelAt(x, y)[c] + 1) / 2);
+                badHalf += channelDifference(half.pixelAt(x, y), mix) > 4;
+            }
+        }
+    }
+    // Pixels on the hole's soft rim are neither; the hole is the mask's window: a disc of 81 layout px radius round
+    // (280, 530), 216 units left of and 58 above the locked machine's grip.
+    const double expected = 3.14159 * 81 * 320 / 768 * 81 * 480 / 1024;
+    EXPECT_NEAR(holePixels, expected, expected * 0.1);
+    if (holePixels > 0) {
+        EXPECT_NEAR(sumX / holePixels, 280 * 320 / 768.0, 3);
+        EXPECT_NEAR(sumY / holePixels, 530 * 480 / 1024.0, 3);
+    }
+    EXPECT_EQ(badOutside, 0) << "outside the hole the frame differs from the room's copy";
+    EXPECT_EQ(badHole, 0) << "inside the hole the frame is not the X-ray body picture";
+    EXPECT_EQ(badHalf, 0) << "a half-transparent mask does not mix copy and body evenly";
+}
