@@ -11,6 +11,7 @@
 #include "HelloWorld.h"
 #include "LevelScreen.h"
 #include "Phase1.h"
+#include "Phase2.h"
 #include "ScreenDirectory.h"
 #include "ScreenRoutes.h"
 #include "SplashActivity.h"
@@ -46,8 +47,7 @@ TEST(ScreenRoutesTest, EachRouteBuildsTheScreenItLeadsTo) {
         {"patient selection", &ScreenRoutes::patientSelection, typeOf<LevelScreen>(), false},
         {"diagnosis room", &ScreenRoutes::diagnosisRoom, typeOf<Phase1>(), false},
         {"after the drawing board: a new treatment", &ScreenRoutes::afterDrawingBoard, typeOf<LevelScreen>(), false},
-        // Rooms still to come: patient selection stands in.
-        {"after the diagnosis room", &ScreenRoutes::afterDiagnosisRoom, typeOf<LevelScreen>(), true},
+        {"after the diagnosis room", &ScreenRoutes::afterDiagnosisRoom, typeOf<Phase2>(), false},
         {"after the fracture room", &ScreenRoutes::afterFractureRoom, typeOf<DressupView>(), false},
         {"after the dress-up room", &ScreenRoutes::afterDressUpRoom, typeOf<Design>(), false},
         {"drawing board", &ScreenRoutes::drawingBoard, typeOf<Design>(), false},
@@ -84,6 +84,6 @@ TEST(ScreenRoutesTest, TheDirectoryOpensEveryScreenOfTheRoutesAndNothingElse) {
         ASSERT_NE(scene, nullptr);
         EXPECT_NE(screenType(scene).find(name), std::string::npos);
     }
-    EXPECT_EQ(ScreenDirectory::sceneFor("Phase2"), nullptr);
+    EXPECT_EQ(ScreenDirectory::sceneFor("NoSuchScreen"), nullptr);
     EXPECT_EQ(ScreenDirectory::sceneFor(""), nullptr);
 }
