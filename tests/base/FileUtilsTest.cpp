@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "stage/platform/FileUtils.h"
 
@@ -12,6 +17,23 @@ namespace {
 std::string makeTempDir() {
     char pattern[] = "/tmp/fileutils-XXXXXX";
     return std::string(mkdtemp(pattern)) + "/";
+}
+
+size_t openDescriptors() {
+    size_t n = 0;
+    for (auto& e : std::filesystem::directory_iterator("/proc/self/fd")) (void)e, ++n;
+    return n;
+}
+
+std::set<std::string> filesIn(const std::string& dir) {
+    std::set<std::string> names;
+    for (auto& e : std::filesystem::directory_iterator(dir)) names.insert(e.path().filename().string());
+    return names;
+}
+
+int failingSync(int) {
+    errno = EIO;
+    return -1;
 }
 }  // namespace
 
@@ -42,4 +64,62 @@ TEST(FileUtils, AtomicWriteReplacesTheWholeFileAndLeavesNoTemporary) {
     EXPECT_FALSE(fu->writeFileAtomically(dir + "no/such/dir/file", "x", 1));
     EXPECT_FALSE(fu->readFile(dir + "absent", data));
     EXPECT_TRUE(data.empty());
+}
+
+TEST(FileUtils, AFailedSyncClosesTheTemporaryAndRemovesIt) {
+    std::string dir = makeTempDir();
+    auto* fu = FileUtils::getInstance();
+    ASSERT_TRUE(fu->writeFileAtomically(dir + "store", "old", 3));
+    const size_t before = openDescriptors();
+    fu->setSyncForTesting(failingSync);
+    EXPECT_FALSE(fu->writeFileAtomically(dir + "store", "new", 3));
+    fu->setSyncForTesting(nullptr);
+    EXPECT_EQ(openDescriptors(), before);
+    EXPECT_EQ(filesIn(dir), std::set<std::string>{"store"});
+    std::vector<uint8_t> data;
+    ASSERT_TRUE(fu->readFile(dir + "store", data));
+    EXPECT_EQ(std::string(data.begin(), data.end()), "old");
+}
+
+TEST(FileUtils, ReadingStopsAtTheLimitWithoutReadingTheFile) {
+    std::string dir = makeTempDir();
+    std::ofstream(dir + "ten") << "0123456789";
+    auto* fu = FileUtils::getInstance();
+    std::vector<uint8_t> data;
+    EXPECT_FALSE(fu->readFile(dir + "ten", data, 9));
+    EXPECT_TRUE(data.empty());
+    EXPECT_TRUE(fu->readFile(dir + "ten", data, 10));
+    EXPECT_EQ(data.size(), 10u);
+    EXPECT_EQ(fu->fileSize(dir + "ten"), 10);
+    EXPECT_EQ(fu->fileSize(dir + "none"), -1);
+}
+
+// Temporaries of writers killed mid-write go when the writable directory is
+// first used; those of running processes (this one, a live child) stay.
+TEST(FileUtils, StaleTemporariesOfDeadProcessesAreRemovedOnFirstUse) {
+    pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    ASSERT_GT(dead, 0);
+    waitpid(dead, nullptr, 0);
+    pid_t live = fork();
+    if (live == 0) {
+        pause();
+        _exit(0);
+    }
+    ASSERT_GT(live, 0);
+    const std::string d = std::to_string(dead), l = std::to_string(live), self = std::to_string(getpid());
+    std::string dir = makeTempDir();
+    for (const std::string& name : std::vector<std::string>{"UserDefault.store", "UserDefault.store.tmp." + d, "Image_Save.png.tmp." + d, "UserDefault.store.tmp." + l,
+          "Image_Save.png.tmp." + self, "notes.tmp.draft", "plain.tmp."})
+        std::ofstream(dir + name) << "x";
+    auto* fu = FileUtils::getInstance();
+    const std::string saved = fu->getWritablePath();
+    fu->setWritablePath(dir);
+    EXPECT_EQ(fu->getWritablePath(), dir);
+    EXPECT_EQ(filesIn(dir), (std::set<std::string>{"UserDefault.store", "UserDefault.store.tmp." + l,
+                                                   "Image_Save.png.tmp." + self, "notes.tmp.draft", "plain.tmp."}));
+    kill(live, SIGKILL);
+    waitpid(live, nullptr, 0);
+    EXPECT_EQ(fu->removeStaleTemporaries(dir), 1);
+    fu->setWritablePath(saved);
 }

@@ -14,6 +14,7 @@
 #include "stage/platform/FileUtils.h"
 #include "stage/platform/UserDefault.h"
 #include "stage_test/Harness.h"
+#include "stage_test/MemoryLimit.h"
 
 using namespace stage;
 using stage::testing::Harness;
@@ -49,7 +50,7 @@ TEST(UserDefault, DamagedOrMissingFileGivesDefaultsAndALogLine) {
         }
         UserDefault::resetInstance();
         EXPECT_FLOAT_EQ(UserDefault::getInstance()->getFloatForKey("Scale_Ratio", 1.0f), 1.0f);
-        EXPECT_TRUE(h.log().containsFragment("is damaged; using defaults"));
+        EXPECT_TRUE(h.log().containsFragment("is damaged"));
         // The store still works and repairs the file.
         UserDefault::getInstance()->setFloatForKey("Scale_Ratio", 0.5f);
         EXPECT_TRUE(UserDefault::getInstance()->flush());
@@ -85,4 +86,72 @@ TEST(UserDefault, WriterKilledDuringFlushesLeavesOldOrNewValue) {
         EXPECT_FALSE(capture.containsFragment("damaged")) << "round " << round;
         EXPECT_EQ(UserDefault::getInstance()->getStringForKey("padding").size(), 4000u);
     }
+}
+
+// Every byte of a key or value round-trips; the empty key, which the file
+// cannot hold, is refused when it is set and costs nothing else.
+TEST(UserDefault, AnyBytesRoundTripAndTheEmptyKeyIsRefusedAtSetTime) {
+    Harness h;
+    const std::string nul("a\0b", 3);
+    const std::string all = [] {
+        std::string s;
+        for (int c = 0; c < 256; ++c) s += static_cast<char>(c);
+        return s;
+    }();
+    const std::pair<std::string, std::string> cases[] = {
+        {"newline\nkey", "value\non two lines"},
+        {nul, nul},
+        {all, all},
+        {"looks like a checksum", "\ncrc 00000000\n"},
+        {"-", "-"},
+        {" ", " "},
+    };
+    UserDefault* store = UserDefault::getInstance();
+    store->setStringForKey("kept", "yes");
+    store->setStringForKey("", "lost?");
+    EXPECT_TRUE(h.log().containsFragment("empty key"));
+    for (const auto& c : cases) store->setStringForKey(c.first, c.second);
+    ASSERT_TRUE(store->flush());
+    UserDefault::resetInstance();
+    store = UserDefault::getInstance();
+    EXPECT_FALSE(h.log().containsFragment("is damaged"));
+    EXPECT_EQ(store->getStringForKey("kept"), "yes");
+    EXPECT_EQ(store->getStringForKey("", "unset"), "unset");
+    for (const auto& c : cases) EXPECT_EQ(store->getStringForKey(c.first, "unset"), c.second);
+}
+
+// A store over the size cap is never read: it is logged, kept aside, and the
+// game starts on defaults. The plain build reads it with 128 MiB of room, far
+// less than reading the 1 GiB (sparse) file would take.
+TEST(UserDefault, AnOversizedStoreIsRefusedUnreadAndKeptAside) {
+    Harness h;
+    const std::string path = UserDefault::getInstance()->filePath();
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "stage-userdefault 1\n";
+    }
+    ASSERT_EQ(truncate(path.c_str(), 1ll << 30), 0);
+    UserDefault::resetInstance();
+    EXPECT_TRUE(stage::testing::MemoryLimit::runWithin(128u << 20, [&h] {
+        return UserDefault::getInstance()->getFloatForKey("Scale_Ratio", 1.0f) == 1.0f &&
+               h.log().containsFragment("more than a store can hold");
+    }));
+    EXPECT_TRUE(FileUtils::getInstance()->isFileExist(path + ".damaged"));
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(path));
+    UserDefault::resetInstance();
+    UserDefault::getInstance()->setFloatForKey("Scale_Ratio", 0.5f);
+    ASSERT_TRUE(UserDefault::getInstance()->flush());
+    UserDefault::resetInstance();
+    EXPECT_FLOAT_EQ(UserDefault::getInstance()->getFloatForKey("Scale_Ratio", 1.0f), 0.5f);
+}
+
+TEST(UserDefault, StrayBytesAfterTheChecksumAreReportedAndTheValuesKept) {
+    Harness h;
+    UserDefault::getInstance()->setIntegerForKey("count", 3);
+    ASSERT_TRUE(UserDefault::getInstance()->flush());
+    const std::string path = UserDefault::getInstance()->filePath();
+    std::ofstream(path, std::ios::binary | std::ios::app) << "junk\n";
+    UserDefault::resetInstance();
+    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("count", 0), 3);
+    EXPECT_TRUE(h.log().containsFragment("5 stray bytes after its checksum line"));
 }

@@ -12,7 +12,9 @@
 #include "stage/render/Image.h"
 #include "stage/render/Texture2D.h"
 #include "stage/render/TextureCache.h"
+#include "stage_test/MemoryLimit.h"
 #include "support/RenderTestSupport.h"
+#include <zlib.h>
 
 using namespace stage;
 
@@ -24,6 +26,62 @@ struct DecodeCase {
     bool colormap;
     bool expectAlpha;
 };
+
+void put32be(std::vector<uint8_t>& out, uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
+}
+
+// A PNG of only a header stating width × height (8-bit RGBA) and one tiny
+// image-data chunk: a few dozen bytes that claim any size.
+std::vector<uint8_t> pngClaiming(uint32_t width, uint32_t height) {
+    std::vector<uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    auto chunk = [&out](const char* type, const std::vector<uint8_t>& data) {
+        put32be(out, static_cast<uint32_t>(data.size()));
+        std::vector<uint8_t> body(type, type + 4);
+        body.insert(body.end(), data.begin(), data.end());
+        out.insert(out.end(), body.begin(), body.end());
+        put32be(out, static_cast<uint32_t>(crc32(0, body.data(), static_cast<uInt>(body.size()))));
+    };
+    std::vector<uint8_t> ihdr;
+    put32be(ihdr, width);
+    put32be(ihdr, height);
+    ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0});
+    chunk("IHDR", ihdr);
+    chunk("IDAT", {0x78, 0x9c, 0x63, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01});
+    chunk("IEND", {});
+    return out;
+}
+
+// A little-endian TIFF of one uncompressed strip. `body` bytes of pixel data
+// follow the directory (fewer than the header implies makes it truncated).
+struct TiffHeader {
+    uint32_t width = 4, height = 4;
+    uint16_t samples = 4, bits = 8, photometric = 2, compression = 1;
+};
+std::vector<uint8_t> tiff(const TiffHeader& h, size_t body) {
+    std::vector<uint8_t> out{'I', 'I', 42, 0, 8, 0, 0, 0};
+    auto put16 = [&out](uint32_t v) { out.insert(out.end(), {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)}); };
+    auto put32 = [&](uint32_t v) { put16(v & 0xffff), put16(v >> 16); };
+    const uint16_t tags = 9;
+    const uint32_t dataOffset = 8 + 2 + tags * 12 + 4;
+    const uint64_t stated = uint64_t(h.width) * h.height * h.samples * h.bits / 8;
+    put16(tags);
+    auto entry = [&](uint16_t tag, uint16_t type, uint32_t value) {
+        put16(tag), put16(type), put32(1), put32(type == 3 ? value & 0xffff : value);
+    };
+    entry(256, 4, h.width);
+    entry(257, 4, h.height);
+    entry(258, 3, h.bits);
+    entry(259, 3, h.compression);
+    entry(262, 3, h.photometric);
+    entry(273, 4, dataOffset);
+    entry(277, 3, h.samples);
+    entry(278, 4, h.height);
+    entry(279, 4, static_cast<uint32_t>(std::min<uint64_t>(stated, 0xffffffffu)));
+    put32(0);
+    out.resize(out.size() + body, 0x80);
+    return out;
+}
 
 }  // namespace
 
@@ -132,6 +190,61 @@ TEST(Image, RefusesGarbageTruncationAndMissingFiles) {
     EXPECT_TRUE(cap.containsFragment("nope.png"));
 }
 
+TEST(Image, ReadsAnUncompressedTiffAndRefusesATruncatedOne) {
+    const std::vector<uint8_t> whole = tiff(TiffHeader{}, 4 * 4 * 4);
+    Image img;
+    ASSERT_TRUE(img.initWithData(whole.data(), whole.size(), "whole.tif"));
+    EXPECT_EQ(img.width(), 4);
+    EXPECT_EQ(img.pixelAt(3, 3)[0], 0x80);
+    // Half the pixel data is missing: refused, yet the header's size is kept
+    // for the stand-in.
+    LogCapture cap;
+    const std::vector<uint8_t> cut = tiff(TiffHeader{}, 4 * 4 * 2);
+    EXPECT_FALSE(img.initWithData(cut.data(), cut.size(), "cut.tif"));
+    EXPECT_FALSE(img.isValid());
+    EXPECT_EQ(img.statedWidth(), 4);
+    EXPECT_EQ(img.statedHeight(), 4);
+    EXPECT_TRUE(cap.contains("cannot decode TIFF cut.tif"));
+}
+
+// A few bytes claiming a huge picture are refused from the header, before any
+// pixel memory is taken: in the plain build this runs with 128 MiB of room,
+// far less than any of these claims would cost.
+TEST(Image, HeadersClaimingWhatNoPictureOfTheGameCanBeAreRefusedBeforeAllocating) {
+    TiffHeader manySamples;
+    manySamples.samples = 65000;
+    TiffHeader wide;
+    wide.width = 100000;
+    TiffHeader deep;
+    deep.bits = 32;
+    TiffHeader cmyk;
+    cmyk.photometric = 5;
+    TiffHeader oddCodec;
+    oddCodec.compression = 34676;
+    const struct {
+        const char* why;
+        std::vector<uint8_t> bytes;
+        const char* reason;
+    } cases[] = {
+        {"PNG of 16384 x 16384", pngClaiming(16384, 16384), "has an unusable size 16384x16384"},
+        {"PNG just over the cap", pngClaiming(Image::kMaxSide + 1, 1), "has an unusable size 4097x1"},
+        {"TIFF of 65000 samples per pixel", tiff(manySamples, 64), "(samples per pixel)"},
+        {"TIFF 100000 wide", tiff(wide, 64), "has an unusable size 100000x4"},
+        {"TIFF of 32-bit samples", tiff(deep, 64), "(bits per sample)"},
+        {"TIFF in CMYK", tiff(cmyk, 64), "(photometric interpretation)"},
+        {"TIFF in an unknown codec", tiff(oddCodec, 64), "(compression)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_TRUE(stage::testing::MemoryLimit::runWithin(128u << 20, [&c] {
+            LogCapture cap;
+            Image img;
+            return !img.initWithData(c.bytes.data(), c.bytes.size(), "claim") && !img.isValid() &&
+                   cap.containsFragment(c.reason);
+        }));
+    }
+}
+
 TEST(Texture2D, PremultipliesOnLoadAndKeepsPixelsWithoutGL) {
     const uint8_t px[8] = {200, 100, 50, 128, 255, 255, 255, 0};
     Image img;
@@ -221,4 +334,30 @@ TEST_F(TextureCacheTest, DumpLogsEachTextureAndTheTotal) {
     cache->dumpCachedTextureInfo();
     EXPECT_TRUE(cap.containsFragment("\"a.png\""));
     EXPECT_TRUE(cap.containsFragment("1 textures"));
+}
+
+TEST_F(TextureCacheTest, StandInCoversThePlaceOfThePictureItReplaces) {
+    // The header states 300 x 200, the body is cut off.
+    std::vector<uint8_t> damaged = pngClaiming(300, 200);
+    std::ofstream(dir_ + "damaged.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(damaged.data()), static_cast<std::streamsize>(damaged.size()));
+    std::ofstream(dir_ + "junk.png") << "no header at all";
+    const struct {
+        const char* name;
+        int width, height;
+    } cases[] = {
+        {"damaged.png", 300, 200},
+        {"junk.png", TextureCache::kStandInSide, TextureCache::kStandInSide},
+        {"absent.png", TextureCache::kStandInSide, TextureCache::kStandInSide},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Texture2D* t = TextureCache::getInstance()->addImage(c.name);
+        EXPECT_TRUE(t->isMissing());
+        EXPECT_EQ(t->pixelsWide(), c.width);
+        EXPECT_EQ(t->pixelsHigh(), c.height);
+    }
+    EXPECT_GE(TextureCache::kStandInSide, 100);
+    TextureCache::getInstance()->removeUnusedTextures();
+    EXPECT_EQ(TextureCache::getInstance()->textureCount(), 0u);
 }

@@ -33,7 +33,70 @@ std::vector<std::string> allFixtures() {
 
 std::string ownFile(const std::string& name) { return std::string(RENDER_TEST_DATA_DIR) + "/" + name; }
 
+// A binary property list of one dictionary whose values are UTF-16 strings
+// (or, for "maxParticles", the integer 5), built byte by byte so that a
+// string can hold U+0000, which no writer of ours would produce.
+std::vector<uint8_t> binaryPlist(const std::vector<std::pair<std::string, std::u16string>>& strings) {
+    std::vector<std::vector<uint8_t>> objects(1);
+    auto ascii = [](const std::string& s) {
+        std::vector<uint8_t> o{static_cast<uint8_t>(0x50 | std::min<size_t>(s.size(), 15))};
+        if (s.size() >= 15) o.insert(o.end(), {0x10, static_cast<uint8_t>(s.size())});
+        o.insert(o.end(), s.begin(), s.end());
+        return o;
+    };
+    objects.push_back(ascii("maxParticles"));
+    for (const auto& kv : strings) objects.push_back(ascii(kv.first));
+    objects.push_back({0x10, 5});
+    for (const auto& kv : strings) {
+        std::vector<uint8_t> o{static_cast<uint8_t>(0x60 | kv.second.size())};
+        for (char16_t c : kv.second) o.insert(o.end(), {static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c)});
+        objects.push_back(o);
+    }
+    const size_t entries = strings.size() + 1;
+    objects[0].push_back(static_cast<uint8_t>(0xD0 | entries));
+    for (size_t i = 1; i < objects.size(); ++i) objects[0].push_back(static_cast<uint8_t>(i));
+    std::vector<uint8_t> out{'b', 'p', 'l', 'i', 's', 't', '0', '0'};
+    std::vector<uint8_t> offsets;
+    for (const auto& o : objects) {
+        offsets.push_back(static_cast<uint8_t>(out.size()));
+        out.insert(out.end(), o.begin(), o.end());
+    }
+    const uint8_t table = static_cast<uint8_t>(out.size());
+    out.insert(out.end(), offsets.begin(), offsets.end());
+    std::vector<uint8_t> trailer(32, 0);
+    trailer[6] = trailer[7] = 1;  // one-byte offsets and references
+    trailer[15] = static_cast<uint8_t>(objects.size());
+    trailer[31] = table;
+    out.insert(out.end(), trailer.begin(), trailer.end());
+    return out;
+}
+
 }  // namespace
+
+TEST(ParticlePlist, StringsHoldingNulAreIgnoredInBothForms) {
+    // libplist's XML reader keeps a raw NUL byte inside a string.
+    const char xml[] =
+        "<plist version=\"1.0\"><dict><key>maxParticles</key><integer>5</integer>"
+        "<key>textureFileName</key><string>a\0.png</string><key>duration</key><string><![CDATA[1\0]]></string>"
+        "</dict></plist>";
+    const std::vector<uint8_t> binary =
+        binaryPlist({{"textureFileName", std::u16string(u"a\0.png", 6)}, {"duration", std::u16string(u"1\0", 2)}});
+    const struct {
+        const char* why;
+        std::vector<uint8_t> bytes;
+    } cases[] = {{"XML", std::vector<uint8_t>(xml, xml + sizeof xml - 1)}, {"binary", binary}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        LogCapture cap;
+        ParticleConfig cfg;
+        ASSERT_TRUE(ParticlePlistLoader::loadData(c.bytes.data(), c.bytes.size(), "nul.plist", cfg));
+        EXPECT_EQ(cfg.maxParticles, 5);
+        EXPECT_EQ(cfg.textureFileName, "");
+        EXPECT_EQ(cfg.duration, -1.f);
+        EXPECT_TRUE(cap.containsFragment("nul.plist: textureFileName holds a NUL character"));
+        EXPECT_TRUE(cap.containsFragment("nul.plist: duration holds a NUL character"));
+    }
+}
 
 TEST(ParticlePlist, EveryFixtureLoadsWithItsQuirksRead) {
     const std::vector<std::string> own = rt::ownParticleFiles();

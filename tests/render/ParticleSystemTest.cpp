@@ -188,3 +188,33 @@ TEST_F(ParticleSim, TextureFileIsFoundBesideTheParticleFile) {
     ASSERT_NE(ps->getTexture(), nullptr);
     EXPECT_EQ(ps->getTexture()->pixelsWide(), 2);
 }
+
+TEST_F(ParticleSim, AnUndecodableTextureIsReportedOnce) {
+    std::string dir = rt::scratchDir("broken-texture");
+    std::ofstream(dir + "spark.png") << "not a picture";
+    // zlib-packed "not a picture": unpacks, then fails to decode.
+    const std::string embedded = "<key>textureImageData</key><string>eJzLyy9RSFQoyEwuKS1KBQAhaQTv</string>";
+    const std::string file = "<key>textureFileName</key><string>spark.png</string>";
+    const struct {
+        const char* why;
+        std::string texture;
+        int reports;  // one per picture that failed
+    } cases[] = {
+        {"undecodable file", file, 1},
+        {"undecodable embedded data", embedded, 1},
+        {"both undecodable", embedded + file, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        TextureCache::getInstance()->removeAllTextures();
+        std::ofstream(dir + "spark.plist") << "<plist version=\"1.0\"><dict><key>maxParticles</key><integer>5"
+                                              "</integer>" + c.texture + "</dict></plist>";
+        LogCapture cap;
+        ParticleSystem* ps = ParticleSystem::create(dir + "spark.plist");
+        ASSERT_NE(ps->getTexture(), nullptr);
+        int reports = 0;
+        for (const auto& l : cap.lines())
+            if (l.priority >= LogPriority::Warn) ++reports;
+        EXPECT_EQ(reports, c.reports);
+    }
+}

@@ -1,6 +1,8 @@
 #include "stage/platform/FileUtils.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -93,18 +95,40 @@ std::string FileUtils::getWritablePath() const {
     if (!makeDirectories(writablePath_)) {
         STAGE_LOGE(kTag, "cannot create writable directory %s: %s", writablePath_.c_str(),
                    std::strerror(errno));
+    } else if (sweptPath_ != writablePath_) {
+        sweptPath_ = writablePath_;
+        removeStaleTemporaries(writablePath_);
     }
     return writablePath_;
 }
 
-bool FileUtils::readFile(const std::string& path, std::vector<uint8_t>& out) const {
+long long FileUtils::fileSize(const std::string& path) const {
+    struct stat st;
+    if (path.empty() || stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return static_cast<long long>(st.st_size);
+}
+
+bool FileUtils::readFile(const std::string& path, std::vector<uint8_t>& out, size_t limit) const {
     out.clear();
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
+    struct stat st;
+    if (fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_size) > limit) {
+        std::fclose(f);
+        return false;
+    }
     uint8_t chunk[65536];
     size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) out.insert(out.end(), chunk, chunk + n);
-    bool ok = !std::ferror(f);
+    bool ok = true;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
+        // The file may grow while it is read.
+        if (out.size() + n > limit) {
+            ok = false;
+            break;
+        }
+        out.insert(out.end(), chunk, chunk + n);
+    }
+    ok = ok && !std::ferror(f);
     std::fclose(f);
     if (!ok) out.clear();
     return ok;
@@ -133,8 +157,12 @@ bool FileUtils::writeFileAtomically(const std::string& path, const void* data, s
         }
         written += static_cast<size_t>(n);
     }
-    if (fsync(fd) != 0 || close(fd) != 0) {
-        STAGE_LOGE(kTag, "flush of %s failed: %s", temp.c_str(), std::strerror(errno));
+    // The descriptor is closed whether or not the sync worked.
+    const int synced = sync_ ? sync_(fd) : fsync(fd);
+    const int syncErrno = errno;
+    const int closed = close(fd);
+    if (synced != 0 || closed != 0) {
+        STAGE_LOGE(kTag, "flush of %s failed: %s", temp.c_str(), std::strerror(synced != 0 ? syncErrno : errno));
         unlink(temp.c_str());
         return false;
     }
@@ -149,6 +177,35 @@ bool FileUtils::writeFileAtomically(const std::string& path, const void* data, s
         close(dirFd);
     }
     return true;
+}
+
+int FileUtils::removeStaleTemporaries(const std::string& dir) const {
+    DIR* d = opendir(dir.c_str());
+    if (!d) return 0;
+    int removed = 0;
+    const std::string base = withSlash(dir);
+    while (dirent* e = readdir(d)) {
+        const std::string name = e->d_name;
+        const size_t mark = name.rfind(".tmp.");
+        if (mark == std::string::npos || mark == 0) continue;
+        const std::string digits = name.substr(mark + 5);
+        if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        const pid_t pid = static_cast<pid_t>(std::stol(digits));
+        // kill(pid, 0) fails with ESRCH only when no such process exists; a
+        // process of another user (EPERM) is running too.
+        if (pid <= 0 || pid == getpid() || kill(pid, 0) == 0 || errno != ESRCH) continue;
+        const std::string path = base + name;
+        struct stat st;
+        if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (unlink(path.c_str()) == 0) {
+            ++removed;
+            STAGE_LOGI(kTag, "removed %s, left by process %d", path.c_str(), static_cast<int>(pid));
+        } else {
+            STAGE_LOGW(kTag, "cannot remove %s: %s", path.c_str(), std::strerror(errno));
+        }
+    }
+    closedir(d);
+    return removed;
 }
 
 }  // namespace stage

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <exception>
 #include <sstream>
 #include <vector>
 
@@ -23,6 +25,8 @@ namespace {
 
 const char* kTag = "USERDEFAULT";
 const char* kHeader = "stage-userdefault 1\n";
+// "crc " and eight hex digits and a newline.
+const size_t kChecksumLineSize = 13;
 
 UserDefault*& instanceSlot() {
     static UserDefault* instance = nullptr;
@@ -90,45 +94,79 @@ void UserDefault::ensureLoaded() {
 
 bool UserDefault::load() {
     values_.clear();
-    std::string path = filePath();
-    if (!FileUtils::getInstance()->isFileExist(path)) return true;
-    std::vector<uint8_t> bytes;
-    if (!FileUtils::getInstance()->readFile(path, bytes)) {
-        STAGE_LOGW(kTag, "cannot read %s; using defaults", path.c_str());
-        return false;
-    }
-    std::string text(bytes.begin(), bytes.end());
-    size_t crcPos = text.rfind("crc ");
-    bool ok = text.compare(0, std::string(kHeader).size(), kHeader) == 0 && crcPos != std::string::npos &&
-              (crcPos == 0 || text[crcPos - 1] == '\n');
-    if (ok) {
-        unsigned long stored = std::strtoul(text.c_str() + crcPos + 4, nullptr, 16);
-        ok = stored == checksum(text.substr(0, crcPos));
-    }
-    std::map<std::string, Value> parsed;
-    if (ok) {
-        std::istringstream lines(text.substr(std::string(kHeader).size(), crcPos - std::string(kHeader).size()));
-        std::string type, key, value;
-        while (ok && lines >> type) {
-            std::string keyText, valueText;
-            if (!(lines >> key >> value) || type.size() != 1 || !fromHex(key, keyText) || !fromHex(value, valueText)) {
-                // An empty value is written as "-".
-                if (value == "-" && type.size() == 1 && fromHex(key, keyText)) {
-                    parsed[keyText] = Value{type[0], std::string()};
-                    continue;
-                }
-                ok = false;
-                break;
-            }
-            parsed[keyText] = Value{type[0], valueText};
+    const std::string path = filePath();
+    FileUtils* files = FileUtils::getInstance();
+    if (!files->isFileExist(path)) return true;
+    try {
+        const long long size = files->fileSize(path);
+        if (size > static_cast<long long>(kMaxFileBytes)) {
+            STAGE_LOGW(kTag, "%s is damaged (%lld bytes, more than a store can hold); using defaults",
+                       path.c_str(), size);
+            setAside(path);
+            return false;
         }
-    }
-    if (!ok) {
-        STAGE_LOGW(kTag, "%s is damaged; using defaults", path.c_str());
+        std::vector<uint8_t> bytes;
+        if (!files->readFile(path, bytes, kMaxFileBytes)) {
+            STAGE_LOGW(kTag, "cannot read %s; using defaults", path.c_str());
+            return false;
+        }
+        std::map<std::string, Value> parsed;
+        if (!parse(std::string(bytes.begin(), bytes.end()), path, parsed)) {
+            STAGE_LOGW(kTag, "%s is damaged; using defaults", path.c_str());
+            setAside(path);
+            return false;
+        }
+        values_.swap(parsed);
+        return true;
+    } catch (const std::exception& e) {
+        values_.clear();
+        STAGE_LOGE(kTag, "cannot load %s (%s); using defaults", path.c_str(), e.what());
         return false;
     }
-    values_.swap(parsed);
+}
+
+bool UserDefault::parse(const std::string& text, const std::string& path, std::map<std::string, Value>& parsed) {
+    const std::string header = kHeader;
+    if (text.compare(0, header.size(), header) != 0) return false;
+    // Values are hex and their types single letters other than 'c', so the
+    // first line starting "crc " is the checksum line.
+    size_t crcPos = text.compare(header.size(), 4, "crc ") == 0 ? header.size() : text.find("\ncrc ", header.size());
+    if (crcPos == std::string::npos) return false;
+    if (crcPos != header.size()) ++crcPos;
+    if (text.size() < crcPos + kChecksumLineSize || text[crcPos + kChecksumLineSize - 1] != '\n') return false;
+    unsigned long stored = 0;
+    for (size_t i = crcPos + 4; i < crcPos + 12; ++i) {
+        const char c = text[i];
+        const int d = (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : -1;
+        if (d < 0) return false;
+        stored = stored * 16 + static_cast<unsigned long>(d);
+    }
+    if (stored != checksum(text.substr(0, crcPos))) return false;
+    if (text.size() > crcPos + kChecksumLineSize) {
+        // The values above were written whole (the checksum says so); what
+        // follows is not the store's and is dropped at the next flush.
+        STAGE_LOGW(kTag, "%s has %zu stray bytes after its checksum line; they are ignored", path.c_str(),
+                   text.size() - crcPos - kChecksumLineSize);
+    }
+    std::istringstream lines(text.substr(header.size(), crcPos - header.size()));
+    std::string type, key, value;
+    while (lines >> type) {
+        std::string keyText, valueText;
+        if (!(lines >> key >> value) || type.size() != 1 || !fromHex(key, keyText) || keyText.empty()) return false;
+        // An empty value is written as "-".
+        if (value != "-" && !fromHex(value, valueText)) return false;
+        parsed[keyText] = Value{type[0], valueText};
+    }
     return true;
+}
+
+void UserDefault::setAside(const std::string& path) {
+    // Kept for inspection; the next flush writes a fresh store in its place.
+    const std::string aside = path + ".damaged";
+    if (std::rename(path.c_str(), aside.c_str()) == 0)
+        STAGE_LOGW(kTag, "the damaged store is kept as %s", aside.c_str());
+    else
+        STAGE_LOGW(kTag, "cannot keep the damaged store as %s: %s", aside.c_str(), std::strerror(errno));
 }
 
 const std::string* UserDefault::find(const std::string& key, char type) {
@@ -143,8 +181,18 @@ const std::string* UserDefault::find(const std::string& key, char type) {
 }
 
 void UserDefault::set(const std::string& key, char type, const std::string& text) {
+    // Every other key and value round-trips byte for byte (the file holds
+    // them as hex); an empty key has no line the reader could take back.
+    if (key.empty()) {
+        STAGE_LOGW(kTag, "a value for an empty key is not stored");
+        return;
+    }
     ensureLoaded();
-    values_[key] = Value{type, text};
+    try {
+        values_[key] = Value{type, text};
+    } catch (const std::exception& e) {
+        STAGE_LOGE(kTag, "cannot store the value of %s: %s", key.c_str(), e.what());
+    }
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) {
@@ -186,24 +234,34 @@ void UserDefault::setStringForKey(const std::string& key, const std::string& val
 
 bool UserDefault::flush() {
     ensureLoaded();
-    std::string text = kHeader;
-    for (const auto& kv : values_) {
-        text += kv.second.type;
-        text += ' ';
-        text += toHex(kv.first);
-        text += ' ';
-        text += kv.second.text.empty() ? std::string("-") : toHex(kv.second.text);
-        text += '\n';
-    }
-    char crc[32];
-    std::snprintf(crc, sizeof crc, "crc %08lx\n", checksum(text));
-    text += crc;
-    std::string path = filePath();
-    if (!FileUtils::getInstance()->writeFileAtomically(path, text.data(), text.size())) {
-        STAGE_LOGE(kTag, "cannot write %s", path.c_str());
+    const std::string path = filePath();
+    try {
+        std::string text = kHeader;
+        for (const auto& kv : values_) {
+            text += kv.second.type;
+            text += ' ';
+            text += toHex(kv.first);
+            text += ' ';
+            text += kv.second.text.empty() ? std::string("-") : toHex(kv.second.text);
+            text += '\n';
+        }
+        char crc[32];
+        std::snprintf(crc, sizeof crc, "crc %08lx\n", checksum(text));
+        text += crc;
+        if (text.size() > kMaxFileBytes) {
+            STAGE_LOGE(kTag, "cannot write %s: its values need %zu bytes, more than a store holds", path.c_str(),
+                       text.size());
+            return false;
+        }
+        if (!FileUtils::getInstance()->writeFileAtomically(path, text.data(), text.size())) {
+            STAGE_LOGE(kTag, "cannot write %s", path.c_str());
+            return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        STAGE_LOGE(kTag, "cannot write %s: %s", path.c_str(), e.what());
         return false;
     }
-    return true;
 }
 
 }  // namespace stage

@@ -42,12 +42,57 @@ toff_t tiffSize(thandle_t h) { return static_cast<TiffSource*>(h)->size; }
 int tiffMap(thandle_t, void**, toff_t*) { return 0; }
 void tiffUnmap(thandle_t, void*, toff_t) {}
 
-// libtiff reports through global handlers; route them into the engine log
-// instead of letting it print on its own.
-void tiffMessage(const char* module, const char* fmt, va_list ap) {
+// libtiff's messages go into the engine log under the picture's name instead
+// of being printed on their own. Warnings (unknown tags and the like) are
+// dropped: a picture that decodes is fine.
+int tiffError(TIFF*, void*, const char* module, const char* fmt, va_list ap) {
     char buf[512];
     vsnprintf(buf, sizeof buf, fmt, ap);
     STAGE_LOGW(kTag, "TIFF %s: %s", module ? module : "", buf);
+    return 1;
+}
+int tiffWarning(TIFF*, void*, const char*, const char*, va_list) { return 1; }
+
+// The decoded RGBA raster of the largest picture allowed.
+constexpr size_t kMaxRasterBytes = size_t(Image::kMaxSide) * Image::kMaxSide * 4;
+
+bool sizeAllowed(uint32_t w, uint32_t h) { return w > 0 && h > 0 && w <= Image::kMaxSide && h <= Image::kMaxSide; }
+
+// What a picture of this game can be stored as: grey, palette, RGB or YCbCr
+// with at most four samples of up to 16 bits, in one of the common codecs.
+// Anything else is refused before libtiff sizes any buffer from it.
+const char* unusableTiffLayout(TIFF* tif) {
+    uint16_t spp = 1, bps = 1, photometric = 0, compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &spp);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bps);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &compression);
+    if (!TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &photometric)) return "no photometric interpretation";
+    if (spp < 1 || spp > 4) return "samples per pixel";
+    if (bps != 1 && bps != 2 && bps != 4 && bps != 8 && bps != 16) return "bits per sample";
+    switch (photometric) {
+        case PHOTOMETRIC_MINISWHITE:
+        case PHOTOMETRIC_MINISBLACK:
+        case PHOTOMETRIC_RGB:
+        case PHOTOMETRIC_PALETTE:
+        case PHOTOMETRIC_YCBCR: break;
+        default: return "photometric interpretation";
+    }
+    switch (compression) {
+        case COMPRESSION_NONE:
+        case COMPRESSION_LZW:
+        case COMPRESSION_PACKBITS:
+        case COMPRESSION_DEFLATE:
+        case COMPRESSION_ADOBE_DEFLATE:
+        case COMPRESSION_JPEG: break;
+        default: return "compression";
+    }
+    if (TIFFIsTiled(tif)) {
+        uint32_t tw = 0, th = 0;
+        TIFFGetField(tif, TIFFTAG_TILEWIDTH, &tw);
+        TIFFGetField(tif, TIFFTAG_TILELENGTH, &th);
+        if (!sizeAllowed(tw, th)) return "tile size";
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -95,12 +140,16 @@ bool Image::decodePng(const uint8_t* data, size_t size, const std::string& what)
     }
     bool alpha = (img.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     img.format = PNG_FORMAT_RGBA;
-    // Refuse absurd sizes before allocating (a corrupt header can claim gigapixels).
-    if (img.width == 0 || img.height == 0 || img.width > 16384 || img.height > 16384) {
-        STAGE_LOGE(kTag, "PNG %s has an unusable size %ux%u", what.c_str(), img.width, img.height);
+    // Refuse what no picture of the game can be before allocating: a corrupt
+    // header can claim gigapixels in a few bytes.
+    if (!sizeAllowed(img.width, img.height)) {
+        STAGE_LOGE(kTag, "PNG %s has an unusable size %ux%u (at most %u on a side)", what.c_str(), img.width,
+                   img.height, kMaxSide);
         png_image_free(&img);
         return false;
     }
+    statedWidth_ = static_cast<int>(img.width);
+    statedHeight_ = static_cast<int>(img.height);
     std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(img));
     if (!png_image_finish_read(&img, nullptr, pixels.data(), 0, nullptr)) {
         STAGE_LOGE(kTag, "cannot decode PNG %s: %s", what.c_str(), img.message);
@@ -115,15 +164,20 @@ bool Image::decodePng(const uint8_t* data, size_t size, const std::string& what)
 }
 
 bool Image::decodeTiff(const uint8_t* data, size_t size, const std::string& what) {
-    static bool handlersSet = false;
-    if (!handlersSet) {
-        TIFFSetErrorHandler(tiffMessage);
-        TIFFSetWarningHandler(nullptr);
-        handlersSet = true;
-    }
     TiffSource src{data, static_cast<toff_t>(size), 0};
-    TIFF* tif = TIFFClientOpen(what.c_str(), "rm", &src, tiffRead, tiffWrite, tiffSeek, tiffClose, tiffSize,
-                               tiffMap, tiffUnmap);
+    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+    if (!options) {
+        STAGE_LOGE(kTag, "cannot decode TIFF %s: out of memory", what.c_str());
+        return false;
+    }
+    // No single buffer libtiff makes for a picture within the size cap needs
+    // more than a 16-bit RGBA strip of it.
+    TIFFOpenOptionsSetMaxSingleMemAlloc(options, static_cast<tmsize_t>(kMaxRasterBytes * 2));
+    TIFFOpenOptionsSetErrorHandlerExtR(options, tiffError, nullptr);
+    TIFFOpenOptionsSetWarningHandlerExtR(options, tiffWarning, nullptr);
+    TIFF* tif = TIFFClientOpenExt(what.c_str(), "rm", &src, tiffRead, tiffWrite, tiffSeek, tiffClose, tiffSize,
+                                  tiffMap, tiffUnmap, options);
+    TIFFOpenOptionsFree(options);
     if (!tif) {
         STAGE_LOGE(kTag, "cannot decode TIFF %s", what.c_str());
         return false;
@@ -134,13 +188,23 @@ bool Image::decodeTiff(const uint8_t* data, size_t size, const std::string& what
     TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &w);
     TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &h);
     bool alpha = TIFFGetField(tif, TIFFTAG_EXTRASAMPLES, &extra, &extraTypes) == 1 && extra > 0;
-    if (w == 0 || h == 0 || w > 16384 || h > 16384) {
-        STAGE_LOGE(kTag, "TIFF %s has an unusable size %ux%u", what.c_str(), w, h);
+    if (!sizeAllowed(w, h)) {
+        STAGE_LOGE(kTag, "TIFF %s has an unusable size %ux%u (at most %u on a side)", what.c_str(), w, h,
+                   kMaxSide);
+        TIFFClose(tif);
+        return false;
+    }
+    statedWidth_ = static_cast<int>(w);
+    statedHeight_ = static_cast<int>(h);
+    if (const char* bad = unusableTiffLayout(tif)) {
+        STAGE_LOGE(kTag, "TIFF %s is not a picture this game can show (%s)", what.c_str(), bad);
         TIFFClose(tif);
         return false;
     }
     std::vector<uint32_t> raster(static_cast<size_t>(w) * h);
-    if (!TIFFReadRGBAImageOriented(tif, w, h, raster.data(), ORIENTATION_TOPLEFT, 0)) {
+    // Stop at the first damaged strip: a half-decoded picture would show as
+    // a blank or torn one instead of the stand-in.
+    if (!TIFFReadRGBAImageOriented(tif, w, h, raster.data(), ORIENTATION_TOPLEFT, 1)) {
         STAGE_LOGE(kTag, "cannot decode TIFF %s", what.c_str());
         TIFFClose(tif);
         return false;

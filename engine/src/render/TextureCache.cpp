@@ -1,5 +1,8 @@
 #include "stage/render/TextureCache.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "stage/base/Log.h"
 #include "stage/platform/FileUtils.h"
 #include "stage/render/Image.h"
@@ -16,26 +19,29 @@ TextureCache* TextureCache::getInstance() {
     return cache;
 }
 
-Texture2D* TextureCache::missingTexture() {
-    if (!missing_) {
-        // 16 × 16, magenta and black squares of 4 pixels: plainly not art.
-        const int n = 16;
-        uint8_t px[n * n * 4];
-        for (int y = 0; y < n; ++y)
-            for (int x = 0; x < n; ++x) {
-                bool on = ((x / 4) + (y / 4)) % 2 == 0;
-                uint8_t* p = &px[(y * n + x) * 4];
+Texture2D* TextureCache::missingTexture() { return standIn(kStandInSide, kStandInSide); }
+
+Texture2D* TextureCache::standIn(int width, int height) {
+    Texture2D*& slot = standIns_[{width, height}];
+    if (!slot) {
+        // Magenta and black squares, eight to the shorter side: plainly not art.
+        const int square = std::max(1, std::min(width, height) / 8);
+        std::vector<uint8_t> px(static_cast<size_t>(width) * height * 4);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                bool on = ((x / square) + (y / square)) % 2 == 0;
+                uint8_t* p = &px[(static_cast<size_t>(y) * width + x) * 4];
                 p[0] = on ? 255 : 0;
                 p[1] = 0;
                 p[2] = on ? 255 : 0;
                 p[3] = 255;
             }
-        missing_ = new Texture2D();
-        missing_->initWithRGBA(px, n, n, true);
-        missing_->setMissing(true);
-        missing_->setAntiAlias(false);
+        slot = new Texture2D();
+        slot->initWithRGBA(px.data(), width, height, true);
+        slot->setMissing(true);
+        slot->setAntiAlias(false);
     }
-    return missing_;
+    return slot;
 }
 
 Texture2D* TextureCache::addImage(const std::string& fileName) {
@@ -43,6 +49,7 @@ Texture2D* TextureCache::addImage(const std::string& fileName) {
     if (it != textures_.end()) return it->second;
 
     Texture2D* texture = nullptr;
+    int statedWidth = 0, statedHeight = 0;
     std::string path = fileName.empty() ? std::string() : FileUtils::getInstance()->fullPathForFilename(fileName);
     if (path.empty()) {
         STAGE_LOGE(kTag, "picture not found: %s", fileName.c_str());
@@ -52,12 +59,16 @@ Texture2D* TextureCache::addImage(const std::string& fileName) {
         if (image.initWithFile(path)) {
             texture = new Texture2D();
             texture->initWithImage(image);
+        } else {
+            statedWidth = image.statedWidth();
+            statedHeight = image.statedHeight();
         }
     }
     if (!texture) {
-        // Cache the stand-in under the name too, so a missing picture asked
-        // for every frame is logged once, not every frame.
-        texture = missingTexture();
+        // The stand-in covers the place the picture would have: its size when
+        // the header still stated one. Cached under the name too, so a missing
+        // picture asked for every frame is logged once, not every frame.
+        texture = statedWidth > 0 ? standIn(statedWidth, statedHeight) : missingTexture();
         texture->retain();
     }
     textures_[fileName] = texture;
@@ -75,11 +86,14 @@ void TextureCache::removeAllTextures() {
 }
 
 void TextureCache::removeUnusedTextures() {
+    // A stand-in may be cached under several names and is also held by the
+    // cache itself: count every reference the cache holds.
+    std::map<const Texture2D*, unsigned> held;
+    for (const auto& kv : textures_) ++held[kv.second];
+    for (const auto& kv : standIns_) ++held[kv.second];
     for (auto it = textures_.begin(); it != textures_.end();) {
         Texture2D* t = it->second;
-        // The stand-in is also held by the cache itself; count that reference.
-        unsigned own = (t == missing_) ? 2u : 1u;
-        if (t->referenceCount() <= own) {
+        if (t->referenceCount() <= held[t]) {
             STAGE_LOGD(kTag, "removing unused texture: %s", it->first.c_str());
             t->release();
             it = textures_.erase(it);

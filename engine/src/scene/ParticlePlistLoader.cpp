@@ -17,8 +17,22 @@ namespace {
 
 const char* kTag = "PARTICLE";
 
+// The text of a string node, read by its stated length: libplist's own
+// copying call asserts (and ends the process) when a string holds a NUL, as
+// an XML "&#0;" or a binary U+0000 can make it. Such a string is refused as
+// a bad value.
+bool stringValue(plist_t v, std::string& out) {
+    if (!v || plist_get_node_type(v) != PLIST_STRING) return false;
+    uint64_t length = 0;
+    const char* p = plist_get_string_ptr(v, &length);
+    if (!p) return false;
+    out.assign(p, static_cast<size_t>(length));
+    return out.find('\0') == std::string::npos;
+}
+
 struct Dict {
     plist_t node;
+    const std::string& what;
 
     plist_t get(const char* key) const { return plist_dict_get_item(node, key); }
 
@@ -41,13 +55,14 @@ struct Dict {
                 break;
             }
             case PLIST_STRING: {
-                char* s = nullptr;
-                plist_get_string_val(v, &s);
+                std::string text;
+                if (!stringValue(v, text)) {
+                    badString(key);
+                    return false;
+                }
                 char* end = nullptr;
-                double d = s ? std::strtod(s, &end) : 0.0;
-                bool ok = s && end != s;
-                if (s) free(s);
-                if (!ok) return false;
+                double d = std::strtod(text.c_str(), &end);
+                if (end == text.c_str()) return false;
                 out = d;
                 break;
             }
@@ -65,11 +80,15 @@ struct Dict {
     std::string str(const char* key) const {
         plist_t v = get(key);
         if (!v || plist_get_node_type(v) != PLIST_STRING) return "";
-        char* s = nullptr;
-        plist_get_string_val(v, &s);
-        std::string r = s ? s : "";
-        if (s) free(s);
-        return r;
+        std::string text;
+        if (!stringValue(v, text)) {
+            badString(key);
+            return "";
+        }
+        return text;
+    }
+    void badString(const char* key) const {
+        STAGE_LOGW(kTag, "particle file %s: %s holds a NUL character; ignored", what.c_str(), key);
     }
 };
 
@@ -173,7 +192,7 @@ bool ParticlePlistLoader::loadData(const uint8_t* data, size_t size, const std::
         plist_free(root);
         return false;
     }
-    Dict d{root};
+    Dict d{root, what};
     double maxP = 0;
     if (!d.number("maxParticles", maxP) || maxP < 0) {
         STAGE_LOGE(kTag, "particle file %s has no usable maxParticles", what.c_str());

@@ -109,6 +109,9 @@ bool ParticleSystem::initWithConfig(const ParticleConfig& config) {
 }
 
 void ParticleSystem::loadTexture(const std::string& what) {
+    // A picture that cannot be decoded has already been named by its own log
+    // line; the fallback to the default particle is then not reported again.
+    bool reported = false;
     if (!config_.textureImage.empty()) {
         Image img;
         if (img.initWithData(config_.textureImage.data(), config_.textureImage.size(), what + " (embedded texture)")) {
@@ -120,6 +123,7 @@ void ParticleSystem::loadTexture(const std::string& what) {
             config_.textureImage.shrink_to_fit();
             return;
         }
+        reported = true;
     }
     if (!config_.textureFileName.empty()) {
         // By bare name on the search paths, else beside the particle file.
@@ -136,10 +140,12 @@ void ParticleSystem::loadTexture(const std::string& what) {
                 setTexture(t);
                 return;
             }
+            reported = true;
         }
     }
-    STAGE_LOGW(kTag, "%s: no usable texture (\"%s\"); the default particle is used", what.c_str(),
-               config_.textureFileName.c_str());
+    if (!reported)
+        STAGE_LOGW(kTag, "%s: no usable texture (\"%s\"); the default particle is used", what.c_str(),
+                   config_.textureFileName.c_str());
     setTexture(defaultParticleTexture());
 }
 

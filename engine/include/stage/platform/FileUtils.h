@@ -3,6 +3,7 @@
 // search paths; the writable directory holds what the game saves (the
 // user-defaults store, saved pictures).
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,17 +31,32 @@ public:
     std::string getWritablePath() const;
     void setWritablePath(const std::string& dir);
 
-    // Whole-file read; false (and an empty buffer) when the file cannot be read.
-    bool readFile(const std::string& path, std::vector<uint8_t>& out) const;
+    // Whole-file read; false (and an empty buffer) when the file cannot be
+    // read or is larger than `limit` bytes (then nothing of it is read).
+    bool readFile(const std::string& path, std::vector<uint8_t>& out, size_t limit = SIZE_MAX) const;
+    // The size of a regular file in bytes; -1 when there is none.
+    long long fileSize(const std::string& path) const;
     // Writes `data` so that a crash at any moment leaves either the old file
     // or the new one: temporary file in the same directory, fsync, rename,
-    // fsync of the directory.
+    // fsync of the directory. The temporary is "<path>.tmp.<pid>".
     bool writeFileAtomically(const std::string& path, const void* data, size_t size) const;
+
+    // Removes the temporaries that processes killed during a write left in
+    // `dir`: "<name>.tmp.<pid>" of a process no longer running (never one of
+    // a live process, this one included). Done for the writable directory
+    // when it is first used. Returns how many were removed.
+    int removeStaleTemporaries(const std::string& dir) const;
+
+    // Tests only: replaces fsync in writeFileAtomically (null restores it).
+    void setSyncForTesting(int (*sync)(int fd)) { sync_ = sync; }
 
 private:
     FileUtils();
     std::vector<std::string> searchPaths_;
     mutable std::string writablePath_;
+    // The writable directory whose stale temporaries were last cleared.
+    mutable std::string sweptPath_;
+    int (*sync_)(int fd) = nullptr;
 };
 
 }  // namespace stage

@@ -4,9 +4,13 @@
 // ("UserDefault.store") on `flush`. The write is crash-safe (temporary file
 // in the same directory, fsync, rename, fsync of the directory), so the file
 // always holds either the old or the new contents. Reading is tolerant: a
-// missing file gives the defaults, a corrupt one gives the defaults and a
-// log line; neither is fatal.
+// missing file gives the defaults; a corrupt one, or one larger than
+// kMaxFileBytes (never read into memory), gives the defaults and a log line
+// and is kept aside as "UserDefault.store.damaged"; neither is fatal, and no
+// exception leaves the store. Any key but the empty one (refused with a log
+// line) and any value round-trip byte for byte.
 
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -37,11 +41,16 @@ public:
     // The file's full path.
     std::string filePath() const;
     static const char* fileName() { return "UserDefault.store"; }
+    // The game's values need a few hundred bytes; a file beyond this is damaged.
+    static constexpr size_t kMaxFileBytes = 1u << 20;
 
 private:
     UserDefault() = default;
     void ensureLoaded();
     bool load();
+    struct Value;
+    static bool parse(const std::string& text, const std::string& path, std::map<std::string, Value>& parsed);
+    static void setAside(const std::string& path);
     void set(const std::string& key, char type, const std::string& text);
     const std::string* find(const std::string& key, char type);
 

@@ -1,7 +1,9 @@
 #pragma once
 // A decoded picture held as 8-bit RGBA rows, top row first. Loads PNG (any
 // colour type and depth, converted to RGBA8) and TIFF; saves PNG with or
-// without alpha. Failures log one line and leave the image empty.
+// without alpha. Failures log one line and leave the image empty. A picture
+// wider or higher than kMaxSide is refused from its header, before any pixel
+// memory is allocated.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +14,9 @@ namespace stage {
 
 class Image {
 public:
+    // Longest side, in pixels, of a picture the loader decodes.
+    static constexpr uint32_t kMaxSide = 4096;
+
     Image() = default;
 
     // Reads a file by path (no search-path lookup). False when the file is
@@ -30,6 +35,10 @@ public:
     bool encodePng(std::vector<uint8_t>& out, bool withAlpha) const;
 
     bool isValid() const { return width_ > 0 && height_ > 0; }
+    // The size a header stated (within kMaxSide) even when the body that
+    // followed could not be decoded; 0 × 0 when no usable header was read.
+    int statedWidth() const { return statedWidth_; }
+    int statedHeight() const { return statedHeight_; }
     int width() const { return width_; }
     int height() const { return height_; }
     // True when the source had an alpha channel (or transparency chunk).
@@ -49,6 +58,8 @@ private:
 
     int width_ = 0;
     int height_ = 0;
+    int statedWidth_ = 0;
+    int statedHeight_ = 0;
     bool hasAlpha_ = false;
     std::vector<uint8_t> pixels_;
 };

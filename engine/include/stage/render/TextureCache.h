@@ -2,11 +2,14 @@
 // The shared texture cache, keyed by bare file name (resolved through the file
 // utilities' search paths). addImage never returns null: a picture that cannot
 // be found or decoded logs one line naming it and gives the shared
-// "missing picture" stand-in, so the game goes on. The cache holds one
+// "missing picture" stand-in, so the game goes on: at the picture's size when
+// its header stated one, else kStandInSide on a side, so it is seen where the
+// picture would have been. The cache holds one
 // reference per texture; a texture still shown by a sprite stays alive when
 // the cache drops it.
 
 #include <map>
+#include <utility>
 #include <string>
 
 namespace stage {
@@ -30,13 +33,18 @@ public:
     void dumpCachedTextureInfo() const;
 
     size_t textureCount() const { return textures_.size(); }
+    // Side of the stand-in for a picture whose size is unknown.
+    static constexpr int kStandInSide = 128;
     // The magenta-and-black checkerboard shown for a missing picture.
     Texture2D* missingTexture();
 
 private:
     TextureCache() = default;
+    // The checkerboard of that size, made once and kept.
+    Texture2D* standIn(int width, int height);
+
     std::map<std::string, Texture2D*> textures_;
-    Texture2D* missing_ = nullptr;
+    std::map<std::pair<int, int>, Texture2D*> standIns_;
 };
 
 }  // namespace stage
