@@ -1,6 +1,7 @@
 #include "ScriptParser.h"
 
 #include <cerrno>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -34,11 +35,12 @@ std::vector<std::string> tokensOf(const std::string& line) {
     return tokens;
 }
 
+// A finite number that fits the float a command keeps it in. A value too
+// small to represent (strtod's underflow, e.g. "1e-320") is just about 0.
 bool numberOf(const std::string& text, double& out) {
-    errno = 0;
     char* end = nullptr;
     double v = std::strtod(text.c_str(), &end);
-    if (text.empty() || errno == ERANGE || end != text.c_str() + text.size() || !std::isfinite(v))
+    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(v) || std::fabs(v) > FLT_MAX)
         return false;
     out = v;
     return true;

@@ -17,6 +17,7 @@ TEST(ScriptParser, ReadsEveryCommandWithCommentsBlankLinesAndCrLf) {
         "tap 384 512\n"
         "down 3 10 20\n"
         "move 3 -100.5 1e5\n"
+        "wait 1e-320\n"
         "up 3 30 40\n"
         "drag 1 2 3 4 0.25\n"
         "back\n"
@@ -33,7 +34,7 @@ TEST(ScriptParser, ReadsEveryCommandWithCommentsBlankLinesAndCrLf) {
     std::vector<ScriptCommand> cmds;
     std::vector<ScriptParser::Error> errors;
     ASSERT_TRUE(ScriptParser::parseText(text, cmds, errors)) << errors[0].reason;
-    ASSERT_EQ(cmds.size(), 17u);
+    ASSERT_EQ(cmds.size(), 18u);
     EXPECT_EQ(cmds[0].kind, Kind::Wait);
     EXPECT_EQ(cmds[0].line, 3);
     EXPECT_DOUBLE_EQ(cmds[0].seconds, 0.5);
@@ -44,19 +45,21 @@ TEST(ScriptParser, ReadsEveryCommandWithCommentsBlankLinesAndCrLf) {
     EXPECT_EQ(cmds[3].finger, 3);
     EXPECT_FLOAT_EQ(cmds[3].x, -100.5f);
     EXPECT_FLOAT_EQ(cmds[3].y, 100000.f);
-    EXPECT_EQ(cmds[5].kind, Kind::Drag);
-    EXPECT_FLOAT_EQ(cmds[5].x2, 3);
-    EXPECT_FLOAT_EQ(cmds[5].y2, 4);
-    EXPECT_DOUBLE_EQ(cmds[5].seconds, 0.25);
-    EXPECT_EQ(cmds[9].name, "ScaleMyView");
-    EXPECT_TRUE(cmds[9].hasArg);
-    EXPECT_EQ(cmds[9].arg, "90");
-    EXPECT_EQ(cmds[10].arg, "abc");  // the game reads it as 0
-    EXPECT_FALSE(cmds[11].hasArg);
-    EXPECT_EQ(cmds[14].name, "menu.png");
-    EXPECT_EQ(cmds[15].name, "already.png");
-    EXPECT_EQ(cmds[16].kind, Kind::State);
-    EXPECT_EQ(cmds[16].name, "out/state.json");
+    EXPECT_EQ(cmds[4].kind, Kind::Wait);  // below the smallest double: about 0
+    EXPECT_LT(cmds[4].seconds, 1e-300);
+    EXPECT_EQ(cmds[6].kind, Kind::Drag);
+    EXPECT_FLOAT_EQ(cmds[6].x2, 3);
+    EXPECT_FLOAT_EQ(cmds[6].y2, 4);
+    EXPECT_DOUBLE_EQ(cmds[6].seconds, 0.25);
+    EXPECT_EQ(cmds[10].name, "ScaleMyView");
+    EXPECT_TRUE(cmds[10].hasArg);
+    EXPECT_EQ(cmds[10].arg, "90");
+    EXPECT_EQ(cmds[11].arg, "abc");  // the game reads it as 0
+    EXPECT_FALSE(cmds[12].hasArg);
+    EXPECT_EQ(cmds[15].name, "menu.png");
+    EXPECT_EQ(cmds[16].name, "already.png");
+    EXPECT_EQ(cmds[17].kind, Kind::State);
+    EXPECT_EQ(cmds[17].name, "out/state.json");
 }
 
 TEST(ScriptParser, TapAndDragTakeAFingerThatIsNotDown) {
@@ -87,6 +90,7 @@ TEST(ScriptParser, RefusesBadLinesWithLineAndReason) {
         {"tap 1O 20", 1, "X is not a number: \"1O\"", "letter O for zero"},
         {"tap nan 20", 1, "X is not a number", "NaN is no position"},
         {"tap 1e999 20", 1, "X is not a number", "overflows a double"},
+        {"tap 1e300 20", 1, "X is not a number", "overflows the float it is kept in"},
         {"# fine\ndown 1 x 2", 2, "X is not a number", "line counting skips nothing"},
         {"down -1 2 3", 1, "finger number from 0 to 99", "negative finger"},
         {"down 100 2 3", 1, "finger number from 0 to 99", "finger out of range"},

@@ -6,8 +6,14 @@
 #include <cstdlib>
 #include <string>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
 #include "audio/AudioDecoder.h"
 #include "audio/PcmBuffer.h"
+#include "stage/base/Log.h"
 
 using stage::AudioDecoder;
 using stage::PcmBuffer;
@@ -79,4 +85,23 @@ TEST(AudioDecoder, MissingOrNonAudioFilesFailWithAReason) {
         EXPECT_EQ(decode(file, &error), nullptr);
         EXPECT_FALSE(error.empty());
     }
+}
+
+// A file cut short still plays what it holds, but says so: its header states
+// the full length.
+TEST(AudioDecoder, ADecodeThatEndsEarlyIsLogged) {
+    std::ifstream in(kData + "/voice.mp3", std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 1000u);
+    const std::string cut = (std::filesystem::temp_directory_path() / "stage-audio-cut-voice.mp3").string();
+    std::ofstream(cut, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size() / 2));
+    stage::LogCapture log;
+    auto pcm = AudioDecoder::decodeFile(cut, "cut.mp3", 44100, 2, nullptr);
+    ASSERT_NE(pcm, nullptr);
+    EXPECT_LT(pcm->frames(), 132300u * 3 / 4);
+    EXPECT_TRUE(log.containsFragment("ends early")) << "cut in half";
+    log.clear();
+    ASSERT_NE(decode("voice.mp3"), nullptr);
+    EXPECT_FALSE(log.containsFragment("ends early")) << "the whole file";
+    std::filesystem::remove(cut);
 }

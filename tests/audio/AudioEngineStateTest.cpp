@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -181,4 +182,33 @@ TEST_F(AudioState, AnEffectIsDecodedOnceAndPlaysFromTheCacheUntilUnloaded) {
     EXPECT_FALSE(a.isEffectActive(id));
     a.playEffect("tone_mono.wav", true);
     EXPECT_EQ(log.count("sound file \"tone_mono.wav\" not found"), 1) << "unloaded: looked up again";
+}
+
+// A missing or undecodable sound is tried and logged once, however often it
+// is played, until its file changes.
+TEST_F(AudioState, AFailedSoundIsTriedOnceUntilItsFileChanges) {
+    AudioEngine& a = open("dummy");
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "stage-audio-failures";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    stage::FileUtils::getInstance()->setSearchPaths({dir.string(), AUDIO_TEST_DATA});
+    std::filesystem::copy_file(std::string(AUDIO_TEST_DATA) + "/corrupt.mp3", dir / "bad.mp3");
+    stage::LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        a.playEffect("bad.mp3");
+        a.playEffect("absent.mp3");
+        a.playBackgroundMusic("bad.mp3");
+    }
+    EXPECT_EQ(log.count("sound file \"absent.mp3\" not found"), 1);
+    int badLines = 0;
+    for (const auto& line : log.lines())
+        if (line.priority >= stage::LogPriority::Warn && line.text.find("\"bad.mp3\"") != std::string::npos) ++badLines;
+    EXPECT_EQ(badLines, 1);
+    // The files are mended: each is decoded again and plays.
+    std::filesystem::copy_file(std::string(AUDIO_TEST_DATA) + "/tone_mono.wav", dir / "bad.mp3",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(std::string(AUDIO_TEST_DATA) + "/tone_mono.wav", dir / "absent.mp3");
+    EXPECT_TRUE(a.isEffectActive(a.playEffect("bad.mp3", true)));
+    EXPECT_TRUE(a.isEffectActive(a.playEffect("absent.mp3", true)));
+    std::filesystem::remove_all(dir);
 }

@@ -1,11 +1,13 @@
 #include "audio/AudioDecoder.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 #include <vector>
 
 #include "audio/PcmBuffer.h"
+#include "stage/base/Log.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -18,6 +20,8 @@ extern "C" {
 namespace stage {
 
 namespace {
+
+const char* const kTag = "AUDIO";
 
 std::string errorText(int code) {
     char buf[AV_ERROR_MAX_STRING_SIZE] = {0};
@@ -65,8 +69,12 @@ private:
     bool drainResampler(std::vector<int16_t>& out, std::string& error);
     bool receiveFrames(std::vector<int16_t>& out, std::string& error);
     void trimToContainerLength(const AVStream* stream, std::vector<int16_t>& out) const;
+    double statedSeconds(const AVStream* stream) const;
+    void reportEarlyEnd(const AVStream* stream, const std::vector<int16_t>& out, const std::string& readError,
+                        int damaged) const;
 
     DecodeSession s_;
+    std::string path_;
     int outRate_;
     int outChannels_;
     InputFormat input_;
@@ -171,6 +179,7 @@ void Decoder::trimToContainerLength(const AVStream* stream, std::vector<int16_t>
 }
 
 bool Decoder::run(const std::string& path, std::vector<int16_t>& out, std::string& error) {
+    path_ = path;
     int rc = avformat_open_input(&s_.format, path.c_str(), nullptr, nullptr);
     if (rc < 0) {
         error = errorText(rc);
@@ -207,12 +216,16 @@ bool Decoder::run(const std::string& path, std::vector<int16_t>& out, std::strin
         return false;
     }
 
+    int damaged = 0;
     while ((rc = av_read_frame(s_.format, s_.packet)) >= 0) {
         if (s_.packet->stream_index == streamIndex) {
             int sent = avcodec_send_packet(s_.codec, s_.packet);
             av_packet_unref(s_.packet);
             // A packet the decoder rejects is skipped, like a damaged frame.
-            if (sent < 0 && sent != AVERROR(EAGAIN)) continue;
+            if (sent < 0 && sent != AVERROR(EAGAIN)) {
+                ++damaged;
+                continue;
+            }
             if (!receiveFrames(out, error)) return false;
         } else {
             av_packet_unref(s_.packet);
@@ -222,6 +235,7 @@ bool Decoder::run(const std::string& path, std::vector<int16_t>& out, std::strin
         error = "read error: " + errorText(rc);
         return false;
     }
+    const std::string readError = rc != AVERROR_EOF ? errorText(rc) : std::string();
     avcodec_send_packet(s_.codec, nullptr);
     if (!receiveFrames(out, error)) return false;
     if (!drainResampler(out, error)) return false;
@@ -230,7 +244,36 @@ bool Decoder::run(const std::string& path, std::vector<int16_t>& out, std::strin
         error = "no audio could be decoded";
         return false;
     }
+    reportEarlyEnd(stream, out, readError, damaged);
     return true;
+}
+
+// The container's stated length, in seconds, when it is recorded rather
+// than guessed from the bit rate (a guess follows the file's size, so a cut
+// file would agree with it); 0 when unknown.
+double Decoder::statedSeconds(const AVStream* stream) const {
+    if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0 &&
+        s_.format->duration_estimation_method != AVFMT_DURATION_FROM_BITRATE)
+        return double(stream->duration) * av_q2d(stream->time_base);
+    return 0.0;
+}
+
+void Decoder::reportEarlyEnd(const AVStream* stream, const std::vector<int16_t>& out, const std::string& readError,
+                             int damaged) const {
+    const double decoded = double(out.size() / size_t(outChannels_)) / outRate_;
+    const double stated = statedSeconds(stream);
+    // Encoder delay and padding differ by some milliseconds from what the
+    // container states; a cut file falls short by far more.
+    const bool short_ = stated > 0 && decoded < stated * 0.9 && stated - decoded > 0.1;
+    if (!short_ && readError.empty()) return;
+    char text[160];
+    if (stated > 0)
+        std::snprintf(text, sizeof text, "%.2f s of %.2f s", decoded, stated);
+    else
+        std::snprintf(text, sizeof text, "%.2f s", decoded);
+    STAGE_LOGW(kTag, "sound file \"%s\" ends early: %s decoded%s%s%s", path_.c_str(), text,
+               readError.empty() ? "" : " (read error: ", readError.c_str(), readError.empty() ? "" : ")");
+    if (damaged > 0) STAGE_LOGW(kTag, "sound file \"%s\": %d damaged packets skipped", path_.c_str(), damaged);
 }
 
 }  // namespace

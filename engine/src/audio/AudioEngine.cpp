@@ -4,6 +4,7 @@
 
 #include "audio/AudioBackend.h"
 #include "audio/AudioDecoder.h"
+#include "audio/DecodeFailures.h"
 #include "audio/NullAudioBackend.h"
 #include "audio/PcmBuffer.h"
 #include "audio/PcmCache.h"
@@ -47,7 +48,7 @@ uint64_t AudioEngine::end() {
     return frames;
 }
 
-AudioEngine::AudioEngine() : cache_(new PcmCache) {
+AudioEngine::AudioEngine() : cache_(new PcmCache), failures_(new DecodeFailures) {
     backend_ = SdlMixerBackend::open(kSampleRate, kChannels);
     if (!backend_) backend_.reset(new NullAudioBackend(kSampleRate, kChannels));
     backend_->setEffectsVolume(effectsVolume_);
@@ -70,15 +71,21 @@ void AudioEngine::record(AudioCall call) {
     history_.push_back(std::move(call));
 }
 
-std::shared_ptr<const PcmBuffer> AudioEngine::decodeFile(const std::string& file) const {
+std::shared_ptr<const PcmBuffer> AudioEngine::decodeFile(const std::string& file) {
     std::string path = FileUtils::getInstance()->fullPathForFilename(file);
+    // A file that failed is not decoded (nor logged) again until it changes.
+    if (failures_->stillFailing(file, path)) return nullptr;
     if (path.empty()) {
         STAGE_LOGE(kTag, "sound file \"%s\" not found", file.c_str());
+        failures_->remember(file, path);
         return nullptr;
     }
     std::string error;
     auto pcm = AudioDecoder::decodeFile(path, file, backend_->sampleRate(), backend_->channels(), &error);
-    if (!pcm) STAGE_LOGE(kTag, "cannot decode sound file \"%s\": %s", file.c_str(), error.c_str());
+    if (!pcm) {
+        STAGE_LOGE(kTag, "cannot decode sound file \"%s\": %s", file.c_str(), error.c_str());
+        failures_->remember(file, path);
+    }
     return pcm;
 }
 

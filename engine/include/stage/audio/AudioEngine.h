@@ -6,7 +6,8 @@
 //
 // Files are named by bare file name and found through FileUtils. A missing or
 // undecodable file logs one line naming it and is otherwise ignored: the
-// effect id returned for it refers to nothing. With no audio device at all
+// effect id returned for it refers to nothing. It is not tried again (nor
+// logged again) until its file changes. With no audio device at all
 // (SDL's dummy driver, or a device that fails to open) every call still works
 // and is logged; nothing is heard (an effect played once is over at once, a
 // loop and the music last until stopped). SDL_AUDIODRIVER picks the device:
@@ -25,6 +26,7 @@ namespace stage {
 
 class AudioBackend;
 class PcmCache;
+class DecodeFailures;
 class PcmBuffer;
 
 // One call made on the engine, kept so that tests can check which sounds the
@@ -155,12 +157,13 @@ private:
     ~AudioEngine();
 
     std::shared_ptr<const PcmBuffer> loadEffect(const std::string& file);
-    std::shared_ptr<const PcmBuffer> decodeFile(const std::string& file) const;
+    std::shared_ptr<const PcmBuffer> decodeFile(const std::string& file);
     int channelOf(unsigned id) const;
     void record(AudioCall call);
 
     std::unique_ptr<AudioBackend> backend_;
     std::unique_ptr<PcmCache> cache_;
+    std::unique_ptr<DecodeFailures> failures_;
     // effect id playing on each mixer channel (0 when none)
     std::vector<unsigned> channelIds_;
 
