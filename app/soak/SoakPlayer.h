@@ -1,0 +1,76 @@
+#pragma once
+// Seeded random play over the game's screens, through the same entry points
+// a phone's host calls: taps, drags, one to five fingers (and touches in any
+// order: lifted twice, moved before they are down, far off the screen), the
+// back key, background and foreground, the host's callbacks with hostile
+// strings, and the GL context recreated. Each screen of the screen directory
+// (or the ones asked for) is shown and then played for a number of events.
+// The same seed and options always give the same run.
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+class HostStandIn;
+
+class SoakPlayer {
+public:
+    struct Options {
+        uint32_t seed = 1;
+        long long eventsPerScreen = 3000;
+        std::vector<std::string> screens;  // empty: every screen
+        int width = 320, height = 480;
+    };
+    struct Totals {
+        int screens = 0;
+        long long events = 0;
+        long long frames = 0;
+    };
+
+    SoakPlayer(const Options& options, HostStandIn& host);
+
+    // Plays every chosen screen in turn (the game must be launched). Each
+    // screen's progress is printed on standard output.
+    Totals run();
+
+    // The event being played, for a crash report: set before each event.
+    static const char* currentEvent();
+
+private:
+    void playScreen(const std::string& screen);
+    void playOneEvent();
+    void frame();
+    void frames(int count);
+    void describe(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+    // Random choices.
+    int below(int n);
+    bool chance(int percent);
+    float coordinate(int extent);
+
+    // Touches.
+    int freeFinger();
+    void fingerDown(int id, float x, float y);
+    void moveDown();
+    void fingerUp(int id);
+    void cancelAll();
+    void tap();
+    void drag();
+    void severalFingers();
+    void disorderedTouch();
+    void hostCallback();
+    void backgroundAndBack();
+
+    Options options_;
+    HostStandIn& host_;
+    std::mt19937 rng_;
+    std::string screen_;
+    long long event_ = 0;
+    Totals totals_;
+    struct Finger {
+        int id;
+        float x, y;
+    };
+    std::vector<Finger> down_;
+};
