@@ -15,6 +15,7 @@ packages=(
   nlohmann-json3-dev
   libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   openjdk-17-jdk-headless
   xvfb xauth
 )

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the project twice (plain, and with AddressSanitizer +
-# UndefinedBehaviorSanitizer) and runs every test in both builds.
+# UndefinedBehaviorSanitizer) and runs every test in both builds, then runs
+# each loader's fuzz target for CLINIC_FUZZ_SECONDS (default 30; 0 skips).
 # With CI=true in the environment (as .ci/run sets it) compiler warnings are
 # errors. CLINIC_JOBS sets how many compile and test jobs run at once
 # (default: one per core).
@@ -26,4 +27,9 @@ for flavour in plain asan; do
     status=1
   fi
 done
+fuzz_seconds="${CLINIC_FUZZ_SECONDS:-30}"
+if [ "$fuzz_seconds" != 0 ]; then
+  echo "== fuzz targets (${fuzz_seconds} s each) =="
+  bash tools/fuzz.sh "$fuzz_seconds" || status=1
+fi
 exit $status
