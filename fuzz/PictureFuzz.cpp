@@ -3,12 +3,11 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "stage/base/Log.h"
+#include "QuietLog.h"
 #include "stage/render/Image.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    stage::setLogThreshold(stage::LogPriority::Error);
-    setenv("STAGE_LOG_LEVEL", "silent", 1);
+    quietEngineLog();
     return 0;
 }
 

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "stage/base/Log.h"
+#include "QuietLog.h"
 #include "stage/platform/FileUtils.h"
 #include "stage/platform/UserDefault.h"
 
@@ -19,8 +19,7 @@ std::string gStorePath;
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    stage::setLogThreshold(stage::LogPriority::Error);
-    setenv("STAGE_LOG_LEVEL", "silent", 1);
+    quietEngineLog();
     // In memory where there is room for it, and without syncing each write
     // to the disk: the store's crash safety is not what is fuzzed here.
     char shm[] = "/dev/shm/clinic-store-fuzz-XXXXXX";
