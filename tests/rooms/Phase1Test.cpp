@@ -457,3 +457,39 @@ TEST_F(DiagnosisRoom, EveryTargetIsFingerSizedAndNotMetOverThePanel) {
         rooms_test::resetGameState();
     }
 }
+
+// One finger counts: a second finger's touches neither take a tool, nor
+// move the one that is carried, nor drop it when lifted.
+TEST_F(DiagnosisRoom, ASecondFingerIsIgnoredWhileTheFirstCarriesATool) {
+    openRoom();
+    pick(Phase1::kThermometer);
+    carryTo(at(450, 750));
+    VYNImage* thermometer = room->thermometer()->tool();
+    const Point held = thermometer->fetchPosition();
+
+    const Point second = centreOf(room->panel()->button(Phase1::kECGMachine));
+    harness_.touchDown(second, 1);
+    harness_.touchMove(at(200, 300), 1);
+    EXPECT_EQ(room->ecgMachine()->ECGMachine_State, 0);
+    EXPECT_EQ(thermometer->fetchPosition(), held);
+    harness_.touchUp(at(200, 300), 1);
+    EXPECT_EQ(room->thermometer()->Thermometer_State, 1) << "still carried by the first finger";
+
+    // The first finger goes on carrying it to the mouth.
+    carryTo(centreOf(room->thermometer()->mouthTarget()));
+    EXPECT_EQ(room->thermometer()->Thermometer_State, 2);
+    drop();
+}
+
+// The app going to the background cancels the finger: the tool goes back.
+TEST_F(DiagnosisRoom, ACancelledTouchGivesTheCarriedToolBack) {
+    openRoom();
+    pick(Phase1::kSyrup);
+    carryTo(at(500, 800));
+    harness_.touchCancel(finger());
+    EXPECT_EQ(room->syrup()->Syrup_State, 0);
+    // And the next finger is followed.
+    pick(Phase1::kSyrup);
+    EXPECT_EQ(room->syrup()->Syrup_State, 1);
+    drop();
+}

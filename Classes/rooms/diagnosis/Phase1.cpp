@@ -195,27 +195,45 @@ void Phase1::keyBackClicked() { chrome_->keyBackClicked(); }
 // ---------------------------------------------------------------------------
 // Touch routing
 
-bool Phase1::storeTouch(const stage::TouchSet& touches) {
-    if (touches.empty()) return false;
-    storeLocation(touches);
-    touch_ = fetchLocation();
-    return true;
+const stage::Touch* Phase1::followedTouch(const stage::TouchSet& touches, bool began) {
+    if (touches.empty()) return nullptr;
+    const stage::Touch* touch = nullptr;
+    for (const stage::Touch* t : touches)
+        if (t->getId() == finger_) touch = t;
+    // A new finger is followed only while no other one is.
+    if (!touch && began && finger_ < 0) touch = touches.front();
+    if (!touch) return nullptr;
+    finger_ = touch->getId();
+    touch_ = convertToNodeSpace(touch->getLocation());
+    return touch;
 }
 
-void Phase1::offerButton(int tool) {
-    const int record = tool == kThermometer     ? thermometer_->record()
-                       : tool == kSyrup         ? syrup_->record()
-                       : tool == kECGMachine    ? ecg_->record()
-                       : tool == kBloodPressure ? bloodPressure_->record()
-                                                : injection_->record();
+void Phase1::setTouchEnabled(bool enabled) {
+    // A finger lifted while the layer takes no touches is never seen to end:
+    // follow afresh from the next finger down.
+    if (enabled != isTouchEnabled()) finger_ = -1;
+    VYNScreen::setTouchEnabled(enabled);
+}
+
+int Phase1::recordOf(Tool tool) const {
+    switch (tool) {
+        case kThermometer: return thermometer_->record();
+        case kSyrup: return syrup_->record();
+        case kECGMachine: return ecg_->record();
+        case kBloodPressure: return bloodPressure_->record();
+        default: return injection_->record();
+    }
+}
+
+void Phase1::offerButton(Tool tool) {
     if (busy()) return;
     // The lead's voice line comes before the pick-up's click.
     if (tool == kECGMachine) ecg_->introduce();
-    tools_->pickUp(record);
+    tools_->pickUp(recordOf(tool));
 }
 
 void Phase1::touchesBegan(const stage::TouchSet& touches) {
-    if (!storeTouch(touches)) return;
+    if (!followedTouch(touches, true)) return;
     // 1. The opening sequence, while it waits for a pull or the cord.
     const int light = Light_State;
     if ((light == 0 || light == 2 || light == 4) && !Dust_Removed) opening_->touchBegan(touch_);
@@ -223,7 +241,7 @@ void Phase1::touchesBegan(const stage::TouchSet& touches) {
     // 2. The injection first: taking it makes the room busy for step 3.
     if (panel_->buttonHolds(kInjection, touch_)) offerButton(kInjection);
     // 3. The other buttons; they do not overlap, so at most one holds the point.
-    for (int tool : {kThermometer, kECGMachine, kSyrup, kBloodPressure}) {
+    for (Tool tool : {kThermometer, kECGMachine, kSyrup, kBloodPressure}) {
         if (panel_->buttonHolds(tool, touch_)) {
             offerButton(tool);
             break;
@@ -236,32 +254,34 @@ void Phase1::touchesBegan(const stage::TouchSet& touches) {
 }
 
 void Phase1::touchesMoved(const stage::TouchSet& touches) {
-    if (!storeTouch(touches)) return;
+    const stage::Touch* t = followedTouch(touches, false);
+    if (!t) return;
     character_->fun_eyeRotateStart(touch_);
     character_->fun_faceRotateStart(touch_);
 
-    tools_->carry(thermometer_->record(), touch_);
-    tools_->carry(injection_->record(), touch_);
+    tools_->carry(recordOf(kThermometer), touch_);
+    tools_->carry(recordOf(kInjection), touch_);
     if (injection_->Injection_State == 3) {
-        const stage::Touch* t = touches.front();
         injection_->push(convertToNodeSpace(t->getPreviousLocation()), convertToNodeSpace(t->getLocation()));
     }
     if (ecg_->ECGMachine_State == 1) ecg_->carry(touch_);
     if (syrup_->Syrup_State == 1) syrup_->carrying();
-    tools_->carry(syrup_->record(), touch_);
-    tools_->carry(bloodPressure_->record(), touch_);
+    tools_->carry(recordOf(kSyrup), touch_);
+    tools_->carry(recordOf(kBloodPressure), touch_);
 }
 
 void Phase1::touchesEnded(const stage::TouchSet& touches) {
-    if (!storeTouch(touches)) return;
+    if (!followedTouch(touches, false)) return;
+    finger_ = -1;
     character_->fun_eyeRotateStop();
     character_->fun_faceRotateStop();
     // Every tool still carried (not on its target) goes back.
-    for (int record : {thermometer_->record(), injection_->record(), ecg_->record(), syrup_->record(),
-                       bloodPressure_->record()})
-        tools_->release(record);
+    for (Tool tool : {kThermometer, kInjection, kECGMachine, kSyrup, kBloodPressure}) tools_->release(recordOf(tool));
     STAGE_LOGD(kTag, "->applyPosition(POSX*%3.0f, POSY*%3.0f);", touch_.x, touch_.y);
 }
+
+// The app going to the background cancels the fingers down: as if lifted.
+void Phase1::touchesCancelled(const stage::TouchSet& touches) { touchesEnded(touches); }
 
 bool Phase1::busy() const { return tools_->busy(); }
 

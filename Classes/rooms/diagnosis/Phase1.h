@@ -9,7 +9,8 @@
 // the five tools, the completion particle and the pointer hand. Touches stay
 // off for the first second, until Startup_Vocal.
 //
-// Touch routing (one touch of the set counts):
+// Touch routing (one finger counts: the first to go down while no other is
+// followed; the others are ignored until it is lifted):
 //   began  the opening sequence; the injection button; the other buttons
 //          (thermometer, ECG machine, syrup, blood pressure); the plunger;
 //          the first glance of the eyes
@@ -59,7 +60,10 @@ public:
     void touchesBegan(const stage::TouchSet& touches) override;
     void touchesMoved(const stage::TouchSet& touches) override;
     void touchesEnded(const stage::TouchSet& touches) override;
+    void touchesCancelled(const stage::TouchSet& touches) override;
     void keyBackClicked() override;
+    // A change also forgets the followed finger (its end may pass unseen).
+    void setTouchEnabled(bool enabled) override;
 
     // Plays the start voice line and lets the layer take touches.
     void Startup_Vocal(float dt = 0);
@@ -95,6 +99,8 @@ public:
     // A tool's row filled with what its index decides: panel slot, hint and
     // completion flag; its name (for the log) and its state field.
     static ToolRecord toolRow(const char* name, Tool tool, int* state);
+    // The tool's row in that table.
+    int recordOf(Tool tool) const;
 
     // Patient. A reaction face stops the scheduled expressions, shows the
     // face and schedules the return to the normal face once after `back`
@@ -138,12 +144,15 @@ private:
     void buildPanel();
     void buildTools();
     void buildCompletionParticleAndPointer();
-    // The touch point from one touch of the set (false for an empty set).
-    bool storeTouch(const stage::TouchSet& touches);
+    // The followed finger's touch in the set (a touch beginning may become
+    // the followed one), its point stored; null when the set does not hold it.
+    const stage::Touch* followedTouch(const stage::TouchSet& touches, bool began);
     // Touch began on a tool's button: taken when the room is not busy.
-    void offerButton(int tool);
+    void offerButton(Tool tool);
 
     stage::Point touch_;
+    // The followed finger's id; -1 while none is down.
+    int finger_ = -1;
     stage::Size winSize_;
     VYNLayout layout_;
 
