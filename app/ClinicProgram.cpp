@@ -180,10 +180,16 @@ int ClinicProgram::run(int argc, char** argv) {
         std::fprintf(stderr, "clinic: the game did not start\n");
         return 1;
     }
+    // A window shown scaled down has the screen in an off-screen frame.
+    if (window && stage::HostSurface::renderer())
+        stage::HostSurface::renderer()->setScreenFramebuffer(window->screenFramebuffer());
 
     FingerTracker fingers;
     std::unique_ptr<InputMapper> input;
-    if (window) input = std::make_unique<InputMapper>(fingers);
+    if (window) {
+        input = std::make_unique<InputMapper>(fingers);
+        input->setFrameSize(width, height);
+    }
     std::unique_ptr<ScriptPlayer> script;
     if (!options.scriptPath.empty()) {
         ScriptPlayer::Outputs outputs;

@@ -39,6 +39,22 @@ bool noDisplay() {
     return false;
 }
 
+// Shrinks width × height, keeping its shape, until it fits the primary
+// screen's usable area with room for the title bar; leaves it as it is when
+// it fits already or the screen cannot be asked.
+void fitToScreen(int& width, int& height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        const double scale = std::min({1.0, usable.w * 0.95 / width, usable.h * 0.9 / height});
+        if (scale < 1.0) {
+            width = std::max(1, static_cast<int>(width * scale));
+            height = std::max(1, static_cast<int>(height * scale));
+        }
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 }  // namespace
 
 bool GameWindow::defaultFrameSize(int& width, int& height) {
@@ -66,8 +82,13 @@ std::unique_ptr<GameWindow> GameWindow::open(int width, int height) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (noDisplay()) return nullptr;
+    int shownWidth = width, shownHeight = height;
+    fitToScreen(shownWidth, shownHeight);
+    if (shownWidth != width || shownHeight != height)
+        STAGE_LOGI(kTag, "the %dx%d frame does not fit the screen: shown scaled down to %dx%d (it still renders at %dx%d)",
+                   width, height, shownWidth, shownHeight, width, height);
     std::unique_ptr<GameWindow> w(new GameWindow());
-    w->context_ = stage::GLContext::createWindow("Clinic", width, height);
+    w->context_ = stage::GLContext::createWindow("Clinic", width, height, shownWidth, shownHeight);
     if (w->context_ && showsNothing()) w->context_.reset();
     if (!w->context_) {
         STAGE_LOGE(kTag, "cannot open a %dx%d window (is there a display? try --headless)", width, height);
@@ -83,3 +104,5 @@ void GameWindow::swapBuffers() { context_->swapBuffers(); }
 int GameWindow::width() const { return context_->width(); }
 
 int GameWindow::height() const { return context_->height(); }
+
+unsigned GameWindow::screenFramebuffer() const { return context_->screenFramebuffer(); }

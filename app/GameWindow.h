@@ -1,6 +1,8 @@
 #pragma once
 // The desktop window the game is shown in: an SDL2 window with a GLES2
-// context of the chosen frame size, current on the program's thread.
+// context of the chosen frame size, current on the program's thread. A frame
+// too big for the screen is still rendered at its size, and shown scaled
+// down in a window that fits (90 % of the usable height, 95 % of the width).
 
 #include <memory>
 
@@ -19,9 +21,12 @@ public:
     ~GameWindow();
 
     void swapBuffers();
-    // Drawable size in pixels.
+    // Frame size in pixels (what the game renders at).
     int width() const;
     int height() const;
+    // The frame buffer the renderer must draw the screen into (0 unless the
+    // window is shown scaled down).
+    unsigned screenFramebuffer() const;
 
 private:
     GameWindow() = default;

@@ -12,16 +12,25 @@ const char* kTag = "clinic";
 const int kKeyBack = 4;
 }  // namespace
 
+void InputMapper::frameSize(SDL_Window* window, int& width, int& height) const {
+    width = height = 0;
+    if (frameWidth_ > 0 && frameHeight_ > 0) {
+        width = frameWidth_;
+        height = frameHeight_;
+    } else if (window) {
+        SDL_GL_GetDrawableSize(window, &width, &height);
+    }
+}
+
 void InputMapper::toPixels(Uint32 windowId, float x, float y, float& px, float& py) const {
     SDL_Window* window = windowId ? SDL_GetWindowFromID(windowId) : nullptr;
     if (!window) window = SDL_GL_GetCurrentWindow();
     int ww = 0, wh = 0, dw = 0, dh = 0;
-    if (window) {
-        SDL_GetWindowSize(window, &ww, &wh);
-        SDL_GL_GetDrawableSize(window, &dw, &dh);
-    }
-    // Window coordinates are points; on a high-density screen the drawable
-    // has more pixels than the window has points.
+    if (window) SDL_GetWindowSize(window, &ww, &wh);
+    frameSize(window, dw, dh);
+    // Window coordinates are points; on a high-density screen, or in a
+    // window shown scaled down, the frame has more pixels than the window
+    // has points.
     px = ww > 0 ? x * static_cast<float>(dw) / static_cast<float>(ww) : x;
     py = wh > 0 ? y * static_cast<float>(dh) / static_cast<float>(wh) : y;
 }
@@ -157,7 +166,7 @@ bool InputMapper::handle(const SDL_Event& e) {
             SDL_Window* window = e.tfinger.windowID ? SDL_GetWindowFromID(e.tfinger.windowID)
                                                     : SDL_GL_GetCurrentWindow();
             int dw = 0, dh = 0;
-            if (window) SDL_GL_GetDrawableSize(window, &dw, &dh);
+            frameSize(window, dw, dh);
             // Touch positions come normalised to 0..1 over the window.
             px = e.tfinger.x * static_cast<float>(dw);
             py = e.tfinger.y * static_cast<float>(dh);

@@ -22,6 +22,14 @@ class InputMapper {
 public:
     explicit InputMapper(FingerTracker& fingers) : fingers_(fingers) {}
 
+    // The frame the game renders at, in pixels, when the window shows it
+    // scaled (positions are then scaled from the window up to the frame).
+    // Unset, positions are the window's drawable pixels.
+    void setFrameSize(int width, int height) {
+        frameWidth_ = width;
+        frameHeight_ = height;
+    }
+
     // False when the event asks the program to end.
     bool handle(const SDL_Event& event);
     bool inBackground() const { return background_; }
@@ -36,6 +44,8 @@ private:
     void goBackground();
     void goForeground();
     int fingerIdFor(SDL_FingerID sdlId, bool create);
+    // The frame's size in pixels for events of `window`.
+    void frameSize(SDL_Window* window, int& width, int& height) const;
 
     FingerTracker& fingers_;
     bool background_ = false;
@@ -45,4 +55,5 @@ private:
     float pivotX_ = 0, pivotY_ = 0;
     bool pivotSet_ = false;
     std::map<SDL_FingerID, int> touchIds_;
+    int frameWidth_ = 0, frameHeight_ = 0;
 };

@@ -225,3 +225,46 @@ TEST(RendererWindow, WindowContextDrawsLikeTheHeadlessOne) {
     EXPECT_EQ(img.pixelAt(10, 10)[2], 255);
     window->swapBuffers();
 }
+
+TEST(RendererWindow, FrameTooBigForTheScreenIsRenderedWholeAndShownScaledDown) {
+    // A 200 × 300 frame in a 100 × 150 window: red left half, blue right half.
+    auto window = GLContext::createWindow("scaled window test", 200, 300, 100, 150);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->width(), 200);
+    EXPECT_EQ(window->height(), 300);
+    ASSERT_NE(window->screenFramebuffer(), 0u);
+    Renderer r;
+    r.setFrameSize(window->width(), window->height());
+    r.setDesignSize(200, 300);
+    r.setScreenFramebuffer(window->screenFramebuffer());
+    auto half = [&](float x, const Color3B& c) {
+        RenderVertex q[4] = {{x, 0, 0, 0, 0, 0, 0, 0},
+                             {x + 100, 0, 0, 0, 0, 0, 0, 0},
+                             {x, 300, 0, 0, 0, 0, 0, 0},
+                             {x + 100, 300, 0, 0, 0, 0, 0, 0}};
+        for (RenderVertex& v : q) setVertexColor(v, c, 255, BlendFunc::ALPHA_PREMULTIPLIED);
+        r.drawColorQuad(q, BlendFunc::ALPHA_PREMULTIPLIED);
+    };
+    for (int frame = 0; frame < 2; ++frame) {  // the second frame draws after a present
+        r.beginFrame();
+        half(0, Color3B(255, 0, 0));
+        half(100, Color3B(0, 0, 255));
+        r.endFrame();
+        Image full;
+        ASSERT_TRUE(r.readScreen(full));  // screenshots keep the frame's size
+        EXPECT_EQ(full.width(), 200);
+        EXPECT_EQ(full.pixelAt(50, 150)[0], 255);
+        EXPECT_EQ(full.pixelAt(150, 150)[2], 255);
+        window->swapBuffers();
+    }
+    // The window's own frame buffer holds the picture at half size.
+    Renderer shown;
+    shown.setFrameSize(100, 150);
+    Image small;
+    ASSERT_TRUE(shown.readScreen(small));
+    EXPECT_EQ(small.width(), 100);
+    EXPECT_EQ(small.pixelAt(25, 75)[0], 255);
+    EXPECT_EQ(small.pixelAt(25, 75)[2], 0);
+    EXPECT_EQ(small.pixelAt(75, 75)[2], 255);
+    EXPECT_EQ(small.pixelAt(75, 75)[0], 0);
+}

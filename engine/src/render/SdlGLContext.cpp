@@ -10,8 +10,9 @@ namespace {
 const char* kTag = "GLCONTEXT";
 }
 
-std::unique_ptr<GLContext> GLContext::createWindow(const std::string& title, int width, int height) {
-    auto c = std::make_unique<SdlGLContext>(title, width, height, false);
+std::unique_ptr<GLContext> GLContext::createWindow(const std::string& title, int width, int height, int shownWidth,
+                                                   int shownHeight) {
+    auto c = std::make_unique<SdlGLContext>(title, width, height, false, shownWidth, shownHeight);
     if (!c->isValid()) return nullptr;
     return c;
 }
@@ -22,7 +23,8 @@ std::unique_ptr<GLContext> GLContext::createHeadless(int width, int height) {
     return c;
 }
 
-SdlGLContext::SdlGLContext(const std::string& title, int width, int height, bool headless)
+SdlGLContext::SdlGLContext(const std::string& title, int width, int height, bool headless, int shownWidth,
+                           int shownHeight)
     : width_(width), height_(height) {
     if (width <= 0 || height <= 0) {
         STAGE_LOGE(kTag, "bad frame size %dx%d", width, height);
@@ -47,12 +49,20 @@ SdlGLContext::SdlGLContext(const std::string& title, int width, int height, bool
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Uint32 flags = SDL_WINDOW_OPENGL | (headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    const bool scaled = shownWidth > 0 && shownHeight > 0 && (shownWidth < width || shownHeight < height);
+    const int windowWidth = scaled ? shownWidth : width, windowHeight = scaled ? shownHeight : height;
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
+                               windowHeight, flags);
     if (!window_) {
-        STAGE_LOGE(kTag, "cannot open a %dx%d window: %s", width, height, SDL_GetError());
+        STAGE_LOGE(kTag, "cannot open a %dx%d window: %s", windowWidth, windowHeight, SDL_GetError());
         return;
     }
-    if (createContext())
+    if (scaled) scaled_ = std::make_unique<ScaledWindowFrame>(width, height);
+    if (!createContext()) return;
+    if (scaled_)
+        STAGE_LOGI(kTag, "window GL context %dx%d, shown scaled to %dx%d", this->width(), this->height(),
+                   windowWidth, windowHeight);
+    else
         STAGE_LOGI(kTag, "%s GL context %dx%d", headless ? "headless" : "window", this->width(), this->height());
 }
 
@@ -79,11 +89,15 @@ bool SdlGLContext::createContext() {
     }
     SDL_GL_MakeCurrent(window_, context_);
     SDL_GL_SetSwapInterval(0);
+    // Without its off-screen frame a scaled window would show only a corner
+    // of the picture; drawing goes on (cut off) and the log says why.
+    if (scaled_ && !scaled_->create()) scaled_.reset();
     return true;
 }
 
 void SdlGLContext::destroyContext() {
     if (!context_) return;
+    if (scaled_) scaled_->forget();
     SDL_GL_DeleteContext(context_);
     context_ = nullptr;
     // Every GL object died with the context.
@@ -94,16 +108,24 @@ void SdlGLContext::destroyContext() {
 bool SdlGLContext::makeCurrent() { return context_ && SDL_GL_MakeCurrent(window_, context_) == 0; }
 
 void SdlGLContext::swapBuffers() {
-    if (context_) SDL_GL_SwapWindow(window_);
+    if (!context_) return;
+    if (scaled_) {
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(window_, &w, &h);
+        scaled_->present(w, h);
+    }
+    SDL_GL_SwapWindow(window_);
 }
 
 int SdlGLContext::width() const {
+    if (scaled_) return scaled_->width();
     int w = width_, h = height_;
     if (window_) SDL_GL_GetDrawableSize(window_, &w, &h);
     return w;
 }
 
 int SdlGLContext::height() const {
+    if (scaled_) return scaled_->height();
     int w = width_, h = height_;
     if (window_) SDL_GL_GetDrawableSize(window_, &w, &h);
     return h;

@@ -119,6 +119,10 @@ bool build(ShaderCache::Program& p, const char* vs, const char* fs, const char* 
 
 ShaderCache::ShaderCache() = default;
 
+bool ShaderCache::buildProgram(Program& p, const char* vs, const char* fs, const char* name, bool textured) {
+    return build(p, vs, fs, name, textured);
+}
+
 bool ShaderCache::reload() {
     bool ok = build(textured_, kTexturedVS, kTexturedFS, "position-texture-color", true);
     ok = build(colored_, kColoredVS, kColoredFS, "position-color", false) && ok;

@@ -29,6 +29,12 @@ public:
     // Textured, 3D positions through a 4 × 4 matrix (grid effects with perspective).
     const Program& textured3D() const { return textured3D_; }
 
+    // Compiles and links one program with the attribute locations above
+    // (a_position, a_texCoord when `textured`, a_color), its u_projection and
+    // u_texture found; false, with the compiler's log logged, on failure.
+    // Leaves the program in use behind GLState's back: invalidate it after.
+    static bool buildProgram(Program& p, const char* vs, const char* fs, const char* name, bool textured);
+
     // How many times the programs were built (tests check reload happened).
     int buildCount() const { return builds_; }
 
