@@ -493,3 +493,20 @@ TEST_F(DiagnosisRoom, ACancelledTouchGivesTheCarriedToolBack) {
     EXPECT_EQ(room->syrup()->Syrup_State, 1);
     drop();
 }
+
+// A tool taken while a dropped one is still on its way back keeps the room
+// as it set it: the next button stays hidden while it is out.
+TEST_F(DiagnosisRoom, ADroppedToolsWayBackLeavesTheNextToolOut) {
+    openRoom();
+    pick(Phase1::kThermometer);
+    carryTo(at(450, 850));
+    drop();
+    pick(Phase1::kSyrup);
+    ASSERT_EQ(room->syrup()->Syrup_State, 1);
+    harness_.stepSeconds(0.3);
+    EXPECT_EQ(room->thermometer()->Thermometer_State, 0);
+    EXPECT_FALSE(shown(room->chrome()->nextMenu()));
+    EXPECT_TRUE(buttonShows(Phase1::kThermometer, kButtonPictures[Phase1::kThermometer]));
+    drop();
+    EXPECT_TRUE(shown(room->chrome()->nextMenu()));
+}

@@ -164,8 +164,8 @@ bool ToolLifeCycle::release(int index) {
 void ToolLifeCycle::giveBackToSlot(int index, const stage::Point& slot) {
     if (index < 0 || index >= count()) return;
     ToolRecord& t = tool(index);
-    if (chrome_) chrome_->SettingShow();
     *t.state = 0;
+    if (chrome_ && !anyOut()) chrome_->SettingShow();
     stage::Node* sprite = t.sprites.empty() ? nullptr : t.sprites.front();
     if (!sprite) {
         finish(index);
@@ -195,6 +195,9 @@ void ToolLifeCycle::finish(int index) {
         panel_->Hint_Index = t.hintIndex;
         panel_->Hint_Hide();
     }
+    // A tool dropped a moment ago finishes its way back after another one
+    // was taken: the room stays as that one has set it.
+    if (anyOut()) return;
     if (chrome_) chrome_->SettingShow();
     if (patient_ && t.randomExpressionAgain > 0) {
         patient_->unschedule(CharacterTimer::RandomExpression);

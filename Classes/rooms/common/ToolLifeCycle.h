@@ -11,8 +11,10 @@
 //             room's used hook (its animation, which ends in finish).
 //   drop      touch ends while state 1: the room's givenBack hook, or finish.
 //   finish    pictures hidden and parked, state 0, the button's own picture,
-//             Hint_Index = the tool's, Hint_Hide, next button shown, random
-//             faces again, touches on where they were switched off.
+//             Hint_Index = the tool's, Hint_Hide; then, unless another tool
+//             was taken meanwhile (a dropped tool's way back takes 0.2 s),
+//             next button shown, random faces again, touches on where they
+//             were switched off.
 //   complete  completeStep: the first time only, Injury_Complete[i] is set,
 //             the injury board's cue plays, the completion particle restarts
 //             and "Partical (1).mp3" plays. Later uses complete nothing.
