@@ -126,14 +126,14 @@ void SoakPlayer::tap() {
     describe("tap %.0f %.0f", x, y);
     const int id = freeFinger();
     fingerDown(id, x, y);
-    frames(below(3) == 0 ? 1 + below(20) : 1);
+    frames(below(4) == 0 ? 1 + below(12) : 1);
     fingerUp(id);
     frame();
 }
 
 void SoakPlayer::drag() {
     const float x = coordinate(options_.width), y = coordinate(options_.height);
-    const int steps = 1 + below(30);
+    const int steps = 1 + below(16);
     describe("drag from %.0f %.0f, %d steps", x, y, steps);
     const int id = freeFinger();
     fingerDown(id, x, y);
@@ -253,10 +253,15 @@ void SoakPlayer::backgroundAndBack() {
     if (chance(30)) frames(away);
     if (chance(20)) {
         describe("GL context recreated in the background");
-        GameEntry::nativeInit(options_.width, options_.height);
+        recreateContext();
     }
     GameEntry::nativeOnResume();
     frame();
+}
+
+void SoakPlayer::recreateContext() {
+    if (options_.recreateContext) options_.recreateContext();
+    GameEntry::nativeInit(options_.width, options_.height);
 }
 
 void SoakPlayer::playOneEvent() {
@@ -279,10 +284,11 @@ void SoakPlayer::playOneEvent() {
         hostCallback();
     } else if (roll < 84) {
         describe("GL context recreated");
-        GameEntry::nativeInit(options_.width, options_.height);
+        recreateContext();
         frame();
     } else {
-        const int n = 1 + below(below(4) == 0 ? 120 : 10);
+        // Mostly a few frames; now and then a second, for actions to finish.
+        const int n = 1 + below(below(10) == 0 ? 60 : 4);
         describe("wait %d frames", n);
         frames(n);
     }

@@ -8,6 +8,7 @@
 // The same seed and options always give the same run.
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ public:
         long long eventsPerScreen = 3000;
         std::vector<std::string> screens;  // empty: every screen
         int width = 320, height = 480;
+        // Drops the GL context and makes a new one, as a phone does when the
+        // app's surface comes back; the game is then told (nativeInit).
+        std::function<void()> recreateContext;
     };
     struct Totals {
         int screens = 0;
@@ -61,6 +65,7 @@ private:
     void disorderedTouch();
     void hostCallback();
     void backgroundAndBack();
+    void recreateContext();
 
     Options options_;
     HostStandIn& host_;

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -25,6 +26,7 @@
 #include "StateWriter.h"
 #include "stage/base/Log.h"
 #include "stage/platform/FileUtils.h"
+#include "stage/render/GLContext.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -143,6 +145,19 @@ int main(int argc, char** argv) {
     installCrashReport();
     HostStandIn host;
     host.install();
+    // The soak is the host and owns the surface's GL context, as a phone's
+    // host does: recreating it really drops every GL object of the old one.
+    std::unique_ptr<stage::GLContext> context = stage::GLContext::createHeadless(options.width, options.height);
+    if (!context) {
+        std::fprintf(stderr, "clinic_soak: no headless GL context could be made\n");
+        return 1;
+    }
+    options.recreateContext = [&context] {
+        if (!context->recreate()) {
+            std::fprintf(stderr, "clinic_soak: the GL context could not be recreated\n");
+            std::exit(1);
+        }
+    };
     GameEntry::nativeInit(options.width, options.height);
     if (!GameEntry::isLaunched()) {
         std::fprintf(stderr, "clinic_soak: the game did not start\n");
