@@ -28,7 +28,12 @@ seed_from_pack() {
   local target=$1 corpus=$2
   case "$target" in
     particle) cp -n Resources/*.plist "$corpus"/ ;;
-    picture) ls -S -r Resources/*.png | head -n 12 | xargs -I{} cp -n {} "$corpus"/ ;;
+    picture)
+      # The twelve smallest pictures (a pipe into head would break the
+      # listing off early, which pipefail counts as a failure).
+      local pngs
+      mapfile -t pngs < <(ls -S -r Resources/*.png)
+      cp -n "${pngs[@]:0:12}" "$corpus"/ ;;
     script) cp -n demo/*.script "$corpus"/ ;;
     store) ;;
   esac
