@@ -251,7 +251,7 @@ void SoakPlayer::backgroundAndBack() {
     GameEntry::nativeOnPause();
     // A phone draws nothing in the background; some hosts still do a frame.
     if (chance(30)) frames(away);
-    if (chance(20)) {
+    if (chance(10)) {
         describe("GL context recreated in the background");
         recreateContext();
     }
@@ -282,7 +282,8 @@ void SoakPlayer::playOneEvent() {
         backgroundAndBack();
     } else if (roll < 82) {
         hostCallback();
-    } else if (roll < 84) {
+    } else if (roll == 82 && chance(50)) {
+        // Every picture goes up again after this: rare, as on a phone.
         describe("GL context recreated");
         recreateContext();
         frame();
