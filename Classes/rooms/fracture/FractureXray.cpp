@@ -1,5 +1,7 @@
 #include "FractureXray.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -179,6 +181,7 @@ void FractureXray::lock() {
     clearTexture();
     drawTexture();
     leaveCoveredNodesOffScreen(true);
+    cropBodyToMask(true);
     VYNTimer::VYNSchedule(&room_, &Phase2::xray_view);
 }
 
@@ -193,8 +196,7 @@ void FractureXray::clearTexture() {
     for (Node* node : room_.panelNodes()) room_.reorderChild(node, kPanelZ);
     if (!target_) return;
 
-    target_->clear(0.0f, 0.0f, 0.0f, 1.0f);
-    target_->begin();
+    target_->beginWithClear(0.0f, 0.0f, 0.0f, 1.0f);
     for (Node* node : room_.xrayCopyNodes()) target_->visitNode(node);
     target_->end();
 }
@@ -218,6 +220,7 @@ void FractureXray::Xray_Hide() {
         piece->runAction(Spawn::createWithTwoActions(
             ScaleTo::create(0.5f, kRestScale * layout_.sx(), kRestScale * layout_.sy()), MoveTo::create(0.5f, rest)));
     }
+    cropBodyToMask(false);
     body_->applyHidden(true);
     if (target_) target_->setPosition(VYNLayout::kParkedFar, VYNLayout::kParkedFar);
     leaveCoveredNodesOffScreen(false);
@@ -249,4 +252,36 @@ void FractureXray::leaveCoveredNodesOffScreen(bool off) {
         node->setDrawnOnScreen(false);
         leftOffScreen_.push_back(node);
     }
+}
+
+void FractureXray::cropBodyToMask(bool crop) {
+    if (!crop) {
+        if (!bodyCropped_) return;
+        body_->setTextureRect(bodyFullRect_);
+        body_->setPosition(bodyFullPosition_);
+        bodyCropped_ = false;
+        return;
+    }
+    if (!target_ || bodyCropped_) return;
+    // Only the part of the body picture under the mask can show through the
+    // hole; the opaque target covers the rest, so the rest is not drawn.
+    bodyFullRect_ = body_->getTextureRect();
+    bodyFullPosition_ = body_->getPosition();
+    const Rect hole = mask_->boundingBox();
+    const Size size = body_->getContentSize();
+    const float sx = body_->getScaleX(), sy = body_->getScaleY();
+    if (sx <= 0.0f || sy <= 0.0f) return;
+    // The mask's box in the body's own space (origin bottom left), in whole texels.
+    auto local = [&](float x, float y) {
+        return Point((x - bodyFullPosition_.x) / sx + size.width / 2, (y - bodyFullPosition_.y) / sy + size.height / 2);
+    };
+    const Point low = local(hole.getMinX(), hole.getMinY()), high = local(hole.getMaxX(), hole.getMaxY());
+    const float u0 = std::max(0.0f, std::floor(low.x)), v0 = std::max(0.0f, std::floor(low.y));
+    const float u1 = std::min(size.width, std::ceil(high.x)), v1 = std::min(size.height, std::ceil(high.y));
+    if (u1 <= u0 || v1 <= v0) return;
+    body_->setTextureRect(
+        Rect(bodyFullRect_.origin.x + u0, bodyFullRect_.origin.y + (size.height - v1), u1 - u0, v1 - v0));
+    body_->setPosition(bodyFullPosition_.x + ((u0 + u1) / 2 - size.width / 2) * sx,
+                       bodyFullPosition_.y + ((v0 + v1) / 2 - size.height / 2) * sy);
+    bodyCropped_ = true;
 }

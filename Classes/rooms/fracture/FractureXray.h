@@ -16,7 +16,8 @@
 // frame while locked (Phase2's per-frame callback, scheduled by the lock).
 // While the view is locked, the room's nodes beneath the target are left
 // off the screen: the opaque target and X-ray body picture cover them, and
-// the target holds their copy.
+// the target holds their copy; the X-ray body picture is drawn only under
+// the mask.
 
 #include <vector>
 
@@ -60,6 +61,8 @@ public:
 private:
     void lock();
     void leaveCoveredNodesOffScreen(bool off);
+    // While locked, the X-ray body picture is cut down to the mask's box.
+    void cropBodyToMask(bool crop);
     std::vector<VYNImage*> pieces() const { return {back_, arm_, front_}; }
 
     Phase2& room_;
@@ -75,4 +78,7 @@ private:
     unsigned loopSound_ = 0;
     bool awardGiven_ = false;
     std::vector<stage::Node*> leftOffScreen_;
+    bool bodyCropped_ = false;
+    stage::Rect bodyFullRect_;
+    stage::Point bodyFullPosition_;
 };
