@@ -23,12 +23,6 @@ void forEachNode(stage::Node* root, const std::function<void(stage::Node*)>& f) 
     for (stage::Node* child : root->getChildren()) forEachNode(child, f);
 }
 
-int channelDifference(const uint8_t* a, const uint8_t* b) {
-    int worst = 0;
-    for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(a[c] - b[c]));
-    return worst;
-}
-
 class FractureXrayView : public FractureTest {
 protected:
     void SetUp() override {
@@ -79,22 +73,29 @@ TEST_F(FractureXrayView, TheBodyShowsOnlyThroughTheMasksHole) {
 
     ASSERT_EQ(copy.width(), 320);
     ASSERT_EQ(copy.height(), 480);
-    int holePixels = 0, badOutside = 0, badHole = 0, badHalf = 0;
+    using stage::testing::HeadlessScreen;
+    int holePixels = 0, bluish = 0, badOutside = 0, badHole = 0, badHalf = 0;
     double sumX = 0, sumY = 0;
     for (int y = 0; y < 480; ++y) {
         for (int x = 0; x < 320; ++x) {
             const int alpha = cut.pixelAt(x, y)[3];
             if (alpha == 255) {
-                badOutside += channelDifference(full.pixelAt(x, y), copy.pixelAt(x, y)) > 3;
+                badOutside += HeadlessScreen::channelDifference(full, copy, x, y) > 3;
             } else if (alpha == 0) {
                 ++holePixels;
                 sumX += x;
                 sumY += 479 - y;
-                badHole += channelDifference(full.pixelAt(x, y), body.pixelAt(x, y)) > 3;
-                uint8_t mix[3];
-                for (int c = 0; c < 3; ++c)
-                    mix[c] = static_cast<uint8_t>((copy.pixelAt(x, y)[c] + body.pixelAt(x, y)[c] + 1) / 2);
-                badHalf += channelDifference(half.pixelAt(x, y), mix) > 4;
+                badHole += HeadlessScreen::channelDifference(full, body, x, y) > 3;
+                // The X-ray picture is dark blue with pale bones; black or the
+                // room here means the body is missing or misplaced.
+                const uint8_t* b = body.pixelAt(x, y);
+                bluish += b[2] >= 60 && b[2] > b[0];
+                int worst = 0;
+                for (int c = 0; c < 3; ++c) {
+                    const int mix = (copy.pixelAt(x, y)[c] + body.pixelAt(x, y)[c] + 1) / 2;
+                    worst = std::max(worst, std::abs(half.pixelAt(x, y)[c] - mix));
+                }
+                badHalf += worst > 4;
             }
         }
     }
@@ -106,6 +107,7 @@ TEST_F(FractureXrayView, TheBodyShowsOnlyThroughTheMasksHole) {
         EXPECT_NEAR(sumX / holePixels, 280 * 320 / 768.0, 3);
         EXPECT_NEAR(sumY / holePixels, 530 * 480 / 1024.0, 3);
     }
+    EXPECT_GT(bluish, holePixels * 9 / 10) << "the X-ray body picture does not show in the hole";
     EXPECT_EQ(badOutside, 0) << "outside the hole the frame differs from the room's copy";
     EXPECT_EQ(badHole, 0) << "inside the hole the frame is not the X-ray body picture";
     EXPECT_EQ(badHalf, 0) << "a half-transparent mask does not mix copy and body evenly";
