@@ -84,3 +84,21 @@ TEST_F(FractureTest, EveryTipReachesItsTargetWithAFingerWideMargin) {
         EXPECT_LE(d, 30.0f);
     }
 }
+
+TEST_F(FractureTest, ForEveryPatientTheBonePicturesLieInsideTheLockedWindow) {
+    // The window of the locked machine is a disc of 81 layout units round
+    // (280, 530); every picture the bone tools work on must be seen in it.
+    for (int patient = 1; patient <= 4; ++patient) {
+        SCOPED_TRACE("patient " + std::to_string(patient));
+        Character_Selected = patient;
+        openRoom();
+        const stage::Node* pictures[] = {injury().splinter(0), injury().splinter(1), injury().splinter(2),
+                                         injury().upperEnd(),  injury().lowerEnd(),  injury().joint(),
+                                         injury().clipSite(0), injury().clipSite(1), injury().plaster()};
+        for (const stage::Node* picture : pictures) {
+            const Rect box = inLayout(picture->boundingBox());
+            const float dx = box.getMidX() - 280, dy = box.getMidY() - 530;
+            EXPECT_LT(std::sqrt(dx * dx + dy * dy), 81 - 10) << "at " << box.getMidX() << "," << box.getMidY();
+        }
+    }
+}
