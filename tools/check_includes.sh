@@ -53,7 +53,8 @@ for sub in "${!allowed[@]}"; do
   for d in "engine/src/$sub" "engine/include/stage/$sub"; do [ -d "$d" ] && dirs+=("$d"); done
   [ ${#dirs[@]} -eq 0 ] && continue
   while IFS= read -r hit; do
-    used=$(sed -E 's/.*include[[:space:]]*"(stage\/)?([a-z]+)\/.*/\2/' <<<"$hit")
+    [[ "$hit" =~ include[[:space:]]*\"(stage/)?([a-z]+)/ ]] || continue
+    used="${BASH_REMATCH[2]}"
     case " ${allowed[$sub]} " in
       *" $used "*) ;;
       *) refuse "${hit%%:#*}: $sub may not include $used (it may include ${allowed[$sub]// /, })" ;;
