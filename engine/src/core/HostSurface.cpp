@@ -64,6 +64,12 @@ void HostSurface::contextRecreated() {
         STAGE_LOGW(kTag, "GL context recreated before any renderer existed");
         return;
     }
+    // A host cannot have recreated the context we made ourselves: do it now,
+    // so that the old objects really go with the old context instead of
+    // piling up, forgotten, in one that lives on.
+    if (s.headless && !s.headless->recreate()) {
+        STAGE_LOGE(kTag, "the headless GL context could not be made again; nothing will be drawn");
+    }
     s.renderer->reloadAfterContextLoss();
 }
 

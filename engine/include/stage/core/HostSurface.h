@@ -20,7 +20,9 @@ public:
     // the game runs and draws nothing. A second call only updates the sizes.
     static void attach(int width, int height, const Size& designSize);
     // The host's GL context was recreated: every GL object is gone. Forgets
-    // the cached GL state and rebuilds the default shaders and buffers.
+    // the cached GL state and rebuilds the default shaders and buffers. With
+    // the engine's own headless context (no host surface), that context is
+    // made again first, so its old objects are freed rather than forgotten.
     static void contextRecreated();
     // True when the context in use is the engine's own headless one.
     static bool isHeadless();
