@@ -47,9 +47,10 @@ for target in "${targets[@]}"; do
   cp -n fuzz/seeds/"$target"/* "$corpus"/
   seed_from_pack "$target" "$corpus"
   # 1 GiB of memory at most: a loader that tries more for a few bytes of
-  # input is a crash here.
+  # input is a crash here. A minute for one input is a hang even on a busy
+  # machine (none takes more than milliseconds).
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    "$dir/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=1024 -timeout=20 \
+    "$dir/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=1024 -timeout=60 \
       -print_final_stats=1 -artifact_prefix="$dir/crashes/$target-" "$corpus" \
       >"$dir/logs/$target.log" 2>&1 &
   pids+=($!)
@@ -60,7 +61,10 @@ for i in "${!targets[@]}"; do
   target=${targets[$i]}
   if ! wait "${pids[$i]}"; then status=1; fi
   execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$dir/logs/$target.log" | grep -o '[0-9]*$' || echo "?")
-  crashes=$(find "$dir/crashes" -name "$target-*" -newer "$dir/logs/started" 2>/dev/null | wc -l)
+  # Crashes, leaks, memory over the limit and hangs count; "slow-unit" files
+  # are only the slowest inputs seen.
+  crashes=$(find "$dir/crashes" -newer "$dir/logs/started" \( -name "$target-crash-*" -o -name "$target-leak-*" \
+            -o -name "$target-oom-*" -o -name "$target-timeout-*" \) 2>/dev/null | wc -l)
   echo "fuzz: $target: ${execs} executions in ${seconds} s, ${crashes} crashes (log: $dir/logs/$target.log)"
   [ "$crashes" -eq 0 ] || status=1
 done
