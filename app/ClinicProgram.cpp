@@ -1,5 +1,6 @@
 #include "ClinicProgram.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -29,6 +30,7 @@
 #include "stage/platform/FileUtils.h"
 #include "stage/core/HostSurface.h"
 #include "stage/render/Renderer.h"
+#include "stage/render/TextureCache.h"
 
 namespace {
 
@@ -222,6 +224,17 @@ int ClinicProgram::run(int argc, char** argv) {
     if (loop.screenFailed()) status = 1;
     if (script && script->failures() > 0) status = 1;
     if (!options.stateOut.empty() && !StateWriter::write(options.stateOut)) status = 1;
-    if (options.stats) std::fputs(stats.report(width, height).c_str(), stdout);
+    if (options.stats) {
+        stage::TextureCache* cache = stage::TextureCache::getInstance();
+        char line[160];
+        std::snprintf(line, sizeof line, "texture cache at exit: %zu textures, %.1f KB", cache->textureCount(),
+                      cache->memoryBytes() / 1024.0);
+        stats.addExitLine(line);
+        struct rusage usage {};
+        getrusage(RUSAGE_SELF, &usage);
+        std::snprintf(line, sizeof line, "peak resident memory: %.1f MB", usage.ru_maxrss / 1024.0);
+        stats.addExitLine(line);
+        std::fputs(stats.report(width, height).c_str(), stdout);
+    }
     return status;
 }

@@ -3,9 +3,13 @@
 #include <GLES2/gl2.h>
 #include <SDL2/SDL.h>
 
+#include <cxxabi.h>
+
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <thread>
+#include <typeinfo>
 
 #include "FrameStats.h"
 #include "GameEntry.h"
@@ -18,11 +22,36 @@
 #include "stage/core/Director.h"
 #include "stage/core/FrameClock.h"
 #include "stage/core/HostSurface.h"
+#include "stage/render/Renderer.h"
+#include "stage/scene/Scene.h"
+#include "stage/scene/TransitionScene.h"
 
 namespace {
 
 const char* kTag = "clinic";
 volatile std::sig_atomic_t gStopRequested = 0;
+
+std::string className(const stage::Node* node) {
+    const char* mangled = typeid(*node).name();
+    int status = 0;
+    char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = (status == 0 && plain) ? plain : mangled;
+    std::free(plain);
+    return name;
+}
+
+// A scene by the class of what it shows: a screen's scene holds the screen
+// as its first child; a transition is named with the scene it brings in; an
+// empty scene goes by its own class.
+std::string sceneName(const stage::Scene* scene) {
+    if (!scene) return "(none)";
+    if (scene->isTransition()) {
+        const auto* t = static_cast<const stage::TransitionScene*>(scene);
+        return className(scene) + " to " + sceneName(t->getInScene());
+    }
+    if (scene->getChildrenCount() > 0) return className(scene->getChildren().front());
+    return className(scene);
+}
 
 }  // namespace
 
@@ -67,7 +96,17 @@ void FrameLoop::runFrame() {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - finishStart).count();
 
     stage::Director* director = stage::Director::getInstance();
-    stats_.addFrame(director->getLastUpdateSeconds() * 1000.0, director->getLastDrawSeconds() * 1000.0 + finishMs);
+    FrameStats::Frame f;
+    f.updateMs = director->getLastUpdateSeconds() * 1000.0;
+    f.drawMs = director->getLastDrawSeconds() * 1000.0 + finishMs;
+    if (stage::Renderer* renderer = stage::HostSurface::renderer()) {
+        f.drawCalls = renderer->drawCallsLastFrame();
+        f.blendedPixels = renderer->blendedPixelsLastFrame();
+        f.opaquePixels = renderer->opaquePixelsLastFrame();
+    }
+    f.scene = sceneName(director->getRunningScene());
+    f.leaving = director->getNextScene() != nullptr;
+    stats_.addFrame(f);
     if (frame_ == 0) stats_.setFirstFrame(ProcessClock::msSinceProcessStart(), ProcessClock::msSinceMain());
 
     if (script_) script_->afterFrame();

@@ -3,16 +3,54 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <numeric>
 
-void FrameStats::addFrame(double updateMs, double drawMs) {
-    update_.push_back(updateMs);
-    draw_.push_back(drawMs);
+void FrameStats::addFrame(const Frame& frame) {
+    auto it = std::find(sceneNames_.begin(), sceneNames_.end(), frame.scene);
+    size_t scene = static_cast<size_t>(it - sceneNames_.begin());
+    if (it == sceneNames_.end()) sceneNames_.push_back(frame.scene);
+    frames_.push_back(Stored{frame.updateMs, frame.drawMs, frame.drawCalls, frame.blendedPixels,
+                             frame.opaquePixels, scene, frame.leaving});
 }
 
 void FrameStats::setFirstFrame(double sinceProcessStartMs, double sinceMainMs) {
     firstFrameMs_ = sinceProcessStartMs;
     firstFrameSinceMainMs_ = sinceMainMs;
+}
+
+std::vector<FrameStats::SceneChange> FrameStats::sceneChanges() const {
+    std::vector<SceneChange> changes;
+    for (size_t i = 0; i < frames_.size(); ++i) {
+        if (i > 0 && frames_[i].scene == frames_[i - 1].scene) continue;
+        SceneChange c;
+        c.to = sceneNames_[frames_[i].scene];
+        c.firstFrame = i;
+        if (i > 0) {
+            c.from = sceneNames_[frames_[i - 1].scene];
+            // The frames that built the next scene, just before the switch.
+            size_t j = i;
+            while (j > 0 && frames_[j - 1].leaving && frames_[j - 1].scene == frames_[i - 1].scene) --j;
+            c.firstFrame = j;
+        }
+        c.lastFrame = i;
+        while (c.lastFrame + 1 < frames_.size() && c.lastFrame + 1 < i + kSettleFrames &&
+               frames_[c.lastFrame + 1].scene == frames_[i].scene)
+            ++c.lastFrame;
+        for (size_t k = c.firstFrame; k <= c.lastFrame; ++k) {
+            c.worstUpdateMs = std::max(c.worstUpdateMs, frames_[k].updateMs);
+            c.worstFrameMs = std::max(c.worstFrameMs, frames_[k].updateMs + frames_[k].drawMs);
+        }
+        changes.push_back(c);
+    }
+    return changes;
+}
+
+std::vector<bool> FrameStats::steadyFrames() const {
+    std::vector<bool> steady(frames_.size(), true);
+    for (const SceneChange& c : sceneChanges())
+        for (size_t k = c.firstFrame; k <= c.lastFrame; ++k) steady[k] = false;
+    return steady;
 }
 
 FrameStats::Summary FrameStats::summarize(std::vector<double> samples) {
@@ -32,21 +70,72 @@ FrameStats::Summary FrameStats::summarize(std::vector<double> samples) {
 }
 
 std::string FrameStats::report(int frameWidth, int frameHeight) const {
-    char buf[512];
+    char buf[768];
     std::string out;
-    std::snprintf(buf, sizeof buf, "stats: frames %zu, frame %dx%d\n", frames(), frameWidth, frameHeight);
-    out += buf;
-    const std::pair<const char*, const std::vector<double>*> rows[] = {{"update", &update_}, {"draw", &draw_}};
-    for (const auto& row : rows) {
+    auto line = [&](const char* fmt, auto... args) {
+        std::snprintf(buf, sizeof buf, fmt, args...);
+        out += buf;
+    };
+    line("stats: frames %zu, frame %dx%d\n", frames(), frameWidth, frameHeight);
+
+    std::vector<double> update, draw, calls, blended, opaque;
+    for (const Stored& f : frames_) {
+        update.push_back(f.updateMs);
+        draw.push_back(f.drawMs);
+        calls.push_back(f.drawCalls);
+        blended.push_back(f.blendedPixels);
+        opaque.push_back(f.opaquePixels);
+    }
+    const std::pair<const char*, const std::vector<double>*> times[] = {{"update", &update}, {"draw", &draw}};
+    for (const auto& row : times) {
         Summary s = summarize(*row.second);
-        std::snprintf(buf, sizeof buf, "stats: %-6s ms per frame: mean %.3f, median %.3f, p95 %.3f, max %.3f\n",
-                      row.first, s.mean, s.median, s.p95, s.max);
-        out += buf;
+        line("stats: %-6s ms per frame: mean %.3f, median %.3f, p95 %.3f, max %.3f\n", row.first, s.mean, s.median,
+             s.p95, s.max);
     }
+    Summary c = summarize(calls);
+    line("stats: draw calls per frame: median %.0f, p95 %.0f, max %.0f\n", c.median, c.p95, c.max);
+    // Fill in frames: 1.00 is every pixel of the frame once.
+    const double framePixels = std::max(1.0, static_cast<double>(frameWidth) * frameHeight);
+    for (const auto& row : {std::make_pair("blended", &blended), std::make_pair("opaque", &opaque)}) {
+        Summary s = summarize(*row.second);
+        line("stats: %s fill per frame, in frames: median %.2f, p95 %.2f, max %.2f\n", row.first,
+             s.median / framePixels, s.p95 / framePixels, s.max / framePixels);
+    }
+
+    for (const SceneChange& ch : sceneChanges()) {
+        line("stats: scene change %s -> %s: worst update %.2f ms, worst update + draw %.2f ms (frames %zu-%zu)\n",
+             ch.from.empty() ? "(start)" : ch.from.c_str(), ch.to.c_str(), ch.worstUpdateMs, ch.worstFrameMs,
+             ch.firstFrame, ch.lastFrame);
+    }
+
+    // Steady frames per scene, in order of first appearance.
+    std::vector<bool> steady = steadyFrames();
+    for (size_t i = 0; i < frames_.size(); ++i) {
+        const double total = frames_[i].updateMs + frames_[i].drawMs;
+        if (steady[i] && total > kSlowFrameMs)
+            line("stats: slow frame %zu in %s: update %.2f ms, update + draw %.2f ms\n", i,
+                 sceneNames_[frames_[i].scene].c_str(), frames_[i].updateMs, total);
+    }
+    std::map<size_t, std::vector<double>> perScene, blendedPerScene;
+    for (size_t i = 0; i < frames_.size(); ++i) {
+        if (!steady[i]) continue;
+        perScene[frames_[i].scene].push_back(frames_[i].updateMs + frames_[i].drawMs);
+        blendedPerScene[frames_[i].scene].push_back(frames_[i].blendedPixels);
+    }
+    for (size_t scene = 0; scene < sceneNames_.size(); ++scene) {
+        auto it = perScene.find(scene);
+        if (it == perScene.end()) continue;
+        Summary s = summarize(it->second);
+        Summary b = summarize(blendedPerScene[scene]);
+        line("stats: steady %s: %zu frames, update + draw median %.3f ms, p95 %.3f ms, max %.3f ms; blended fill "
+             "median %.2f frames\n",
+             sceneNames_[scene].c_str(), it->second.size(), s.median, s.p95, s.max, b.median / framePixels);
+    }
+
     if (firstFrameMs_ >= 0) {
-        std::snprintf(buf, sizeof buf, "stats: first frame drawn %.1f ms after process start (%.1f ms after main)\n",
-                      firstFrameMs_, firstFrameSinceMainMs_);
-        out += buf;
+        line("stats: first frame drawn %.1f ms after process start (%.1f ms after main)\n", firstFrameMs_,
+             firstFrameSinceMainMs_);
     }
+    for (const std::string& l : exitLines_) out += "stats: " + l + "\n";
     return out;
 }

@@ -1,8 +1,18 @@
 #pragma once
 // Frame times of a run: how long each frame spent updating (input, scene
 // switch, scheduler and actions) and drawing (building and rasterising the
-// frame), in milliseconds, and when the first frame was on screen.
+// frame), in milliseconds, what it drew (draw calls, pixels filled with
+// blending on), which scene it showed, and when the first frame was on screen.
+//
+// A scene change is the frames that cost it: the frame that asked for the
+// next scene (the next screen is built there), and the first frames of the
+// new scene (switch, first draw, first uploads). The first scene's first
+// frames count as a change from nothing. The report names each change by its
+// scenes and gives its worst update and worst update + draw; steady frames
+// (all the others) are summarised per scene, and any of them longer than a
+// frame at 60 Hz is listed (a save, a snapshot).
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -12,19 +22,55 @@ public:
         double mean = 0, median = 0, p95 = 0, max = 0;
     };
 
-    void addFrame(double updateMs, double drawMs);
+    struct Frame {
+        double updateMs = 0;
+        double drawMs = 0;
+        int drawCalls = 0;
+        double blendedPixels = 0;
+        double opaquePixels = 0;
+        std::string scene;     // the scene drawn
+        bool leaving = false;  // a next scene was set during this frame
+    };
+
+    // Frames of a new scene counted as part of its change.
+    static constexpr size_t kSettleFrames = 3;
+    // Steady frames longer than this (one frame at 60 Hz) are listed one by one.
+    static constexpr double kSlowFrameMs = 1000.0 / 60.0;
+
+    void addFrame(const Frame& frame);
     // Milliseconds from process start (and from main) to the first frame drawn.
     void setFirstFrame(double sinceProcessStartMs, double sinceMainMs);
+    // Printed at the end of the report (texture cache, memory).
+    void addExitLine(const std::string& line) { exitLines_.push_back(line); }
 
-    size_t frames() const { return update_.size(); }
+    size_t frames() const { return frames_.size(); }
+
+    struct SceneChange {
+        std::string from, to;  // `from` is empty for the first scene
+        size_t firstFrame = 0, lastFrame = 0;
+        double worstUpdateMs = 0, worstFrameMs = 0;  // frame: update + draw
+    };
+    std::vector<SceneChange> sceneChanges() const;
+
     // Nearest-rank percentiles; all zero for no samples.
     static Summary summarize(std::vector<double> samples);
     // The report printed by --stats.
     std::string report(int frameWidth, int frameHeight) const;
 
 private:
-    std::vector<double> update_;
-    std::vector<double> draw_;
+    // Indices of the frames that belong to no scene change.
+    std::vector<bool> steadyFrames() const;
+
+    struct Stored {
+        double updateMs, drawMs;
+        int drawCalls;
+        double blendedPixels, opaquePixels;
+        size_t scene;  // index into sceneNames_
+        bool leaving;
+    };
+    std::vector<Stored> frames_;
+    std::vector<std::string> sceneNames_;
+    std::vector<std::string> exitLines_;
     double firstFrameMs_ = -1;
     double firstFrameSinceMainMs_ = -1;
 };

@@ -20,3 +20,71 @@ TEST(FrameStats, SummarizesByNearestRank) {
     s = FrameStats::summarize({});
     EXPECT_DOUBLE_EQ(s.max, 0);
 }
+
+namespace {
+FrameStats::Frame frame(const char* scene, double updateMs, double drawMs, bool leaving = false) {
+    FrameStats::Frame f;
+    f.scene = scene;
+    f.updateMs = updateMs;
+    f.drawMs = drawMs;
+    f.leaving = leaving;
+    return f;
+}
+}  // namespace
+
+// A change spans the frames that built the next scene and the first frames
+// of the new one; its worst frame may be any of them, and steady frames of
+// either scene never count.
+TEST(FrameStats, SceneChangeSpansTheBuildAndTheFirstFramesOfTheNewScene) {
+    FrameStats stats;
+    stats.addFrame(frame("Splash", 30, 5));  // 0: first scene starts
+    stats.addFrame(frame("Splash", 1, 1));
+    stats.addFrame(frame("Splash", 1, 1));
+    stats.addFrame(frame("Splash", 50, 1));  // 3: steady, outside any change
+    stats.addFrame(frame("Splash", 2, 1, true));  // 4: builds the next scene
+    stats.addFrame(frame("Menu", 8, 12));  // 5: switch and first draw
+    stats.addFrame(frame("Menu", 1, 1));
+    stats.addFrame(frame("Menu", 1, 1));
+    stats.addFrame(frame("Menu", 40, 1));  // 8: past the settle frames
+    std::vector<FrameStats::SceneChange> changes = stats.sceneChanges();
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[0].from, "");
+    EXPECT_EQ(changes[0].to, "Splash");
+    EXPECT_EQ(changes[0].firstFrame, 0u);
+    EXPECT_EQ(changes[0].lastFrame, FrameStats::kSettleFrames - 1);
+    EXPECT_DOUBLE_EQ(changes[0].worstFrameMs, 35);
+    EXPECT_EQ(changes[1].from, "Splash");
+    EXPECT_EQ(changes[1].to, "Menu");
+    EXPECT_EQ(changes[1].firstFrame, 4u);
+    EXPECT_EQ(changes[1].lastFrame, 4u + FrameStats::kSettleFrames);
+    EXPECT_DOUBLE_EQ(changes[1].worstUpdateMs, 8);
+    EXPECT_DOUBLE_EQ(changes[1].worstFrameMs, 20);
+
+    std::string report = stats.report(320, 480);
+    EXPECT_NE(report.find("stats: scene change (start) -> Splash: worst update 30.00 ms, worst update + draw 35.00 ms"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("stats: scene change Splash -> Menu: worst update 8.00 ms, worst update + draw 20.00 ms"),
+              std::string::npos)
+        << report;
+    // Steady: Splash frame 3 alone, Menu frame 8 alone.
+    EXPECT_NE(report.find("stats: steady Splash: 1 frames, update + draw median 51.000 ms"), std::string::npos)
+        << report;
+    EXPECT_NE(report.find("stats: steady Menu: 1 frames, update + draw median 41.000 ms"), std::string::npos)
+        << report;
+}
+
+TEST(FrameStats, FillIsReportedInFramesOfTheFrameSize) {
+    FrameStats stats;
+    FrameStats::Frame f = frame("Menu", 1, 1);
+    f.drawCalls = 7;
+    f.blendedPixels = 320 * 480 * 1.5;
+    f.opaquePixels = 320 * 480;
+    stats.addFrame(f);
+    stats.addExitLine("texture cache at exit: 3 textures, 12.0 KB");
+    std::string report = stats.report(320, 480);
+    EXPECT_NE(report.find("stats: draw calls per frame: median 7, p95 7, max 7"), std::string::npos) << report;
+    EXPECT_NE(report.find("stats: blended fill per frame, in frames: median 1.50"), std::string::npos) << report;
+    EXPECT_NE(report.find("stats: opaque fill per frame, in frames: median 1.00"), std::string::npos) << report;
+    EXPECT_NE(report.find("stats: texture cache at exit: 3 textures, 12.0 KB\n"), std::string::npos) << report;
+}

@@ -137,6 +137,40 @@ TEST(RendererBatching, OpaqueBatchesDrawWithBlendingOffAndLookTheSame) {
     green->release();
 }
 
+TEST(RendererFill, CountsFramePixelsByBlendingInsideWhatTheFrameShows) {
+    // 160 × 480 frame at s = 1: the design area's x 80..240 shows. Opaque
+    // quads go out with blending off; a quad reaching past the frame counts
+    // only its visible part; a batch that turns back to blending counts as
+    // blended whole.
+    rt::GLFixture gl;
+    ASSERT_TRUE(gl.start(160, 480));
+    Texture2D* red = solidTexture(255, 0, 0);
+    Texture2D* glass = solidTexture(0, 0, 255, 128);
+    RenderVertex q[4];
+    gl.renderer->beginFrame();
+    quad(q, 0, 0, 320, 480);  // 160 × 480 of it visible
+    gl.renderer->drawQuad(red, q, BlendFunc::ALPHA_PREMULTIPLIED);
+    quad(q, 100, 100, 10, 20);
+    gl.renderer->drawQuad(glass, q, BlendFunc::ALPHA_PREMULTIPLIED);
+    quad(q, 0, 0, 90, 10);  // 10 × 10 visible
+    gl.renderer->drawQuad(glass, q, BlendFunc::ALPHA_PREMULTIPLIED);
+    gl.renderer->endFrame();
+    EXPECT_DOUBLE_EQ(gl.renderer->opaquePixelsLastFrame(), 160.0 * 480);
+    EXPECT_DOUBLE_EQ(gl.renderer->blendedPixelsLastFrame(), 200.0 + 100);
+
+    gl.renderer->setFrameSize(320, 480);
+    gl.renderer->beginFrame();
+    quad(q, 0, 0, 10, 10);
+    gl.renderer->drawQuad(red, q, BlendFunc::ALPHA_PREMULTIPLIED);
+    quad(q, 10, 0, 10, 10, 128);
+    gl.renderer->drawQuad(red, q, BlendFunc::ALPHA_PREMULTIPLIED);
+    gl.renderer->endFrame();
+    EXPECT_DOUBLE_EQ(gl.renderer->opaquePixelsLastFrame(), 0);
+    EXPECT_DOUBLE_EQ(gl.renderer->blendedPixelsLastFrame(), 200);
+    red->release();
+    glass->release();
+}
+
 TEST(RendererStateCache, SkipsRedundantCallsUntilInvalidated) {
     rt::GLFixture gl;
     ASSERT_TRUE(gl.start(16, 16));

@@ -38,6 +38,25 @@ void drawClientTriangles(const V* vertices, GLint positionSize, const uint16_t* 
     glVertexAttribPointer(ShaderCache::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(V), base + offsetof(V, r));
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, indices);
 }
+
+double triangleArea(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c) {
+    return std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5;
+}
+
+// Points covered by a quad (corners bottom-left, bottom-right, top-left,
+// top-right) inside `clip`. An axis-aligned quad (nearly every sprite) is cut
+// to the clip exactly; any other is counted whole.
+double quadArea(const RenderVertex* q, const Rect& clip) {
+    bool aligned = q[0].y == q[1].y && q[2].y == q[3].y && q[0].x == q[2].x && q[1].x == q[3].x;
+    if (aligned) {
+        double x0 = std::max<double>(std::min(q[0].x, q[1].x), clip.getMinX());
+        double x1 = std::min<double>(std::max(q[0].x, q[1].x), clip.getMaxX());
+        double y0 = std::max<double>(std::min(q[0].y, q[2].y), clip.getMinY());
+        double y1 = std::min<double>(std::max(q[0].y, q[2].y), clip.getMaxY());
+        return (x1 > x0 && y1 > y0) ? (x1 - x0) * (y1 - y0) : 0.0;
+    }
+    return triangleArea(q[0], q[1], q[2]) + triangleArea(q[2], q[1], q[3]);
+}
 }  // namespace
 
 Renderer* Renderer::current() { return g_current; }
@@ -88,6 +107,7 @@ void Renderer::createGLObjects() {
 void Renderer::reloadAfterContextLoss() {
     // Everything named by the old context is gone: forget, never delete.
     batch_ = Batch::None;
+    batchPixels_ = 0;
     vertices_.clear();
     indices_.clear();
     targets_.clear();
@@ -139,12 +159,21 @@ void Renderer::applyTargetViewport() {
                    static_cast<GLsizei>(vp.size.width + 0.5f), static_cast<GLsizei>(vp.size.height + 0.5f));
         proj[0] = 2.f / designSize_.width;
         proj[1] = 2.f / designSize_.height;
+        // What of the design area the frame shows, in points; a point is s² pixels.
+        const float s = designScale();
+        float x0 = std::max(0.f, -vp.origin.x / s), y0 = std::max(0.f, -vp.origin.y / s);
+        float x1 = std::min(designSize_.width, (frameWidth_ - vp.origin.x) / s);
+        float y1 = std::min(designSize_.height, (frameHeight_ - vp.origin.y) / s);
+        fillClip_ = Rect(x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0));
+        pixelsPerPoint_ = static_cast<double>(s) * s;
     } else {
         const Target& t = targets_.back();
         gl.bindFramebuffer(t.fbo);
         glViewport(0, 0, t.width, t.height);
         proj[0] = 2.f / t.width;
         proj[1] = 2.f / t.height;
+        fillClip_ = Rect(0, 0, static_cast<float>(t.width), static_cast<float>(t.height));
+        pixelsPerPoint_ = 1.0;
     }
     proj[2] = -1.f;
     proj[3] = -1.f;
@@ -157,6 +186,7 @@ void Renderer::applyTargetViewport() {
 void Renderer::beginFrame() {
     drawCalls_ = 0;
     quads_ = 0;
+    blendedPixels_ = opaquePixels_ = 0;
     targets_.clear();
     extra_.assign(1, AffineTransform::identity());
     GLState::instance().bindFramebuffer(screenFramebuffer_);
@@ -172,6 +202,8 @@ void Renderer::endFrame() {
     flush();
     drawCallsLastFrame_ = drawCalls_;
     quadsLastFrame_ = quads_;
+    blendedPixelsLastFrame_ = blendedPixels_;
+    opaquePixelsLastFrame_ = opaquePixels_;
 }
 
 void Renderer::appendQuad(Batch kind, unsigned texture, const RenderVertex quad[4], const BlendFunc& blend,
@@ -218,6 +250,7 @@ void Renderer::appendQuad(Batch kind, unsigned texture, const RenderVertex quad[
             vertices_.push_back(v);
         }
     }
+    batchPixels_ += quadArea(&vertices_[vertices_.size() - 4], fillClip_) * pixelsPerPoint_;
     ++quads_;
 }
 
@@ -235,6 +268,7 @@ void Renderer::drawColorQuad(const RenderVertex quad[4], const BlendFunc& blend)
 void Renderer::flush() {
     if (batch_ == Batch::None || vertices_.empty()) {
         batch_ = Batch::None;
+        batchPixels_ = 0;
         return;
     }
     GLState& gl = GLState::instance();
@@ -262,8 +296,17 @@ void Renderer::flush() {
     GLsizei count = static_cast<GLsizei>(vertices_.size() / 4 * 6);
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, nullptr);
     ++drawCalls_;
+    countFill(batchPixels_, batchBlend_);
+    batchPixels_ = 0;
     vertices_.clear();
     batch_ = Batch::None;
+}
+
+void Renderer::countFill(double pixels, const BlendFunc& blend) {
+    if (blend == BlendFunc::DISABLE)
+        opaquePixels_ += pixels;
+    else
+        blendedPixels_ += pixels;
 }
 
 void Renderer::drawTriangles(Texture2D* texture, const RenderVertex* vertices, int vertexCount,
@@ -288,6 +331,13 @@ void Renderer::drawTriangles(Texture2D* texture, const RenderVertex* vertices, i
     }
     drawClientTriangles(vertices, 2, indices, indexCount);
     ++drawCalls_;
+    double points = 0;
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        uint16_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (a < vertexCount && b < vertexCount && c < vertexCount)
+            points += triangleArea(vertices[a], vertices[b], vertices[c]);
+    }
+    countFill(points * pixelsPerPoint_, blend);
 }
 
 Size Renderer::targetSize() const {
@@ -323,6 +373,8 @@ void Renderer::drawTriangles3D(Texture2D* texture, const RenderVertex3D* vertice
     gl.blendFunc(blend.src, blend.dst);
     drawClientTriangles(vertices, 3, indices, indexCount);
     ++drawCalls_;
+    // Perspective meshes cover about the target they are made for.
+    countFill(static_cast<double>(size.width) * size.height * pixelsPerPoint_, blend);
 }
 
 void Renderer::pushTarget(unsigned fbo, int width, int height) {

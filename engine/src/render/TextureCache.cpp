@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <vector>
+#include <set>
 
 #include "stage/base/Log.h"
 #include "stage/platform/FileUtils.h"
@@ -120,6 +121,14 @@ void TextureCache::removeTextureForKey(const std::string& fileName) {
     if (it == textures_.end()) return;
     it->second->release();
     textures_.erase(it);
+}
+
+size_t TextureCache::memoryBytes() const {
+    std::set<const Texture2D*> counted;
+    size_t total = 0;
+    for (const auto& kv : textures_)
+        if (counted.insert(kv.second).second) total += kv.second->memoryBytes();
+    return total;
 }
 
 void TextureCache::dumpCachedTextureInfo() const {

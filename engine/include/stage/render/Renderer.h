@@ -117,6 +117,10 @@ public:
     int drawCallsLastFrame() const { return drawCallsLastFrame_; }
     int drawCalls() const { return drawCalls_; }  // since beginFrame
     int quadsLastFrame() const { return quadsLastFrame_; }
+    // Pixels of the last frame drawn with blending on and off (screen and
+    // off-screen targets together; the clear is not counted).
+    double blendedPixelsLastFrame() const { return blendedPixelsLastFrame_; }
+    double opaquePixelsLastFrame() const { return opaquePixelsLastFrame_; }
 
     // --- GL context recreated ---
     // The old context and everything in it is gone: forget the cached GL
@@ -138,6 +142,7 @@ private:
     void applyTargetViewport();
     void appendQuad(Batch kind, unsigned texture, const RenderVertex quad[4], const BlendFunc& blend, bool opaque);
     unsigned whiteTexture();
+    void countFill(double pixels, const BlendFunc& blend);
 
     struct Target {
         unsigned fbo;
@@ -165,6 +170,12 @@ private:
 
     int drawCalls_ = 0, drawCallsLastFrame_ = 0;
     int quads_ = 0, quadsLastFrame_ = 0;
+    // Fill: the open batch's pixels, then the frame's by blending.
+    Rect fillClip_{0.f, 0.f, 320.f, 480.f};
+    double pixelsPerPoint_ = 1.0;
+    double batchPixels_ = 0;
+    double blendedPixels_ = 0, opaquePixels_ = 0;
+    double blendedPixelsLastFrame_ = 0, opaquePixelsLastFrame_ = 0;
 };
 
 }  // namespace stage

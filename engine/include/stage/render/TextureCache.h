@@ -35,6 +35,8 @@ public:
     size_t textureCount() const { return textures_.size(); }
     // Side of the stand-in for a picture whose size is unknown.
     static constexpr int kStandInSide = 128;
+    // Bytes the cached textures cost (CPU copies plus GL copies), each texture once.
+    size_t memoryBytes() const;
     // The magenta-and-black checkerboard shown for a missing picture.
     Texture2D* missingTexture();
 
