@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <thread>
 
 #include "stage/platform/FileUtils.h"
 
@@ -122,4 +123,27 @@ TEST(FileUtils, StaleTemporariesOfDeadProcessesAreRemovedOnFirstUse) {
     waitpid(live, nullptr, 0);
     EXPECT_EQ(fu->removeStaleTemporaries(dir), 1);
     fu->setWritablePath(saved);
+}
+
+TEST(FileUtils, WritesToOnePathFromSeveralThreadsNeverMixAndLeaveNoTemporary) {
+    // Each write is a whole file of one letter, of a length of its own: a
+    // file made of two writes, or cut short, shows at once.
+    std::string dir = makeTempDir();
+    std::string path = dir + "Image_Save.png";
+    auto* fu = FileUtils::getInstance();
+    std::set<std::string> written;
+    std::vector<std::thread> threads;
+    const int kThreads = 6, kWrites = 15;
+    for (int t = 0; t < kThreads; ++t) {
+        std::string body(static_cast<size_t>(1000 + 997 * t), static_cast<char>('a' + t));
+        written.insert(body);
+        threads.emplace_back([fu, path, body] {
+            for (int k = 0; k < kWrites; ++k) EXPECT_TRUE(fu->writeFileAtomically(path, body.data(), body.size()));
+        });
+    }
+    for (std::thread& t : threads) t.join();
+    std::vector<uint8_t> data;
+    ASSERT_TRUE(fu->readFile(path, data));
+    EXPECT_EQ(written.count(std::string(data.begin(), data.end())), 1u);
+    EXPECT_EQ(filesIn(dir), std::set<std::string>{"Image_Save.png"});
 }

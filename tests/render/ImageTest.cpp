@@ -168,6 +168,21 @@ TEST(Image, SavesWithAndWithoutAlphaAndRoundTrips) {
     int files = 0;
     for (auto& e : std::filesystem::directory_iterator(dir)) (void)e, ++files;
     EXPECT_EQ(files, 2);
+
+    // A picture of many rows and varied pixels comes back exactly, with and
+    // without alpha.
+    const int w = 37, h = 23;
+    std::vector<uint8_t> big(static_cast<size_t>(w) * h * 4);
+    for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<uint8_t>((i * 2654435761u) >> 13);
+    ASSERT_TRUE(img.initWithRawData(big.data(), w, h));
+    ASSERT_TRUE(img.saveToFile(dir + "big.png", true));
+    ASSERT_TRUE(img.saveToFile(dir + "big-rgb.png", false));
+    ASSERT_TRUE(a.initWithFile(dir + "big.png"));
+    ASSERT_TRUE(b.initWithFile(dir + "big-rgb.png"));
+    EXPECT_EQ(a.data(), big);
+    ASSERT_EQ(b.width(), w);
+    ASSERT_EQ(b.height(), h);
+    for (size_t i = 0; i < big.size(); ++i) ASSERT_EQ(b.data()[i], (i % 4 == 3) ? 255 : big[i]) << i;
 }
 
 TEST(Image, RefusesGarbageTruncationAndMissingFiles) {

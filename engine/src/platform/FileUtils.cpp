@@ -6,10 +6,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
 
 #include "stage/base/Log.h"
 
@@ -17,6 +21,18 @@ namespace stage {
 namespace {
 
 const char* kTag = "FILEUTILS";
+
+// One lock per path written, so that two writes of one file (a save on a
+// worker and one on the main thread) follow each other.
+std::mutex& writeLock(const std::string& path) {
+    static std::mutex guard;
+    static std::map<std::string, std::unique_ptr<std::mutex>> locks;
+    std::lock_guard<std::mutex> hold(guard);
+    std::unique_ptr<std::mutex>& lock = locks[path];
+    if (!lock) lock = std::make_unique<std::mutex>();
+    return *lock;
+}
+std::atomic<unsigned> gWriteSerial{0};
 
 bool makeDirectories(const std::string& dir) {
     std::string partial;
@@ -137,7 +153,10 @@ bool FileUtils::readFile(const std::string& path, std::vector<uint8_t>& out, siz
 bool FileUtils::writeFileAtomically(const std::string& path, const void* data, size_t size) const {
     size_t slash = path.rfind('/');
     std::string dir = slash == std::string::npos ? "." : path.substr(0, slash);
-    std::string temp = path + ".tmp." + std::to_string(getpid());
+    // Each write has a temporary of its own; the name still ends in the
+    // process id.
+    std::string temp = path + "." + std::to_string(++gWriteSerial) + ".tmp." + std::to_string(getpid());
+    std::lock_guard<std::mutex> serialised(writeLock(path));
 
     int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {

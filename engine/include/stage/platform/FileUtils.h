@@ -38,7 +38,9 @@ public:
     long long fileSize(const std::string& path) const;
     // Writes `data` so that a crash at any moment leaves either the old file
     // or the new one: temporary file in the same directory, fsync, rename,
-    // fsync of the directory. The temporary is "<path>.tmp.<pid>".
+    // fsync of the directory. The temporary is "<path>.<n>.tmp.<pid>", a new
+    // n for every write; writes to one path from several threads follow one
+    // another.
     bool writeFileAtomically(const std::string& path, const void* data, size_t size) const;
 
     // Removes the temporaries that processes killed during a write left in
