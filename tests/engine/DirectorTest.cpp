@@ -7,6 +7,8 @@
 #include "stage/core/Director.h"
 #include "stage/core/FrameClock.h"
 #include "stage/platform/UserDefault.h"
+#include "stage/render/TextureCache.h"
+#include "stage/scene/Sprite.h"
 #include "stage/scene/Layer.h"
 #include "stage/scene/Scene.h"
 #include "stage_test/Harness.h"
@@ -73,6 +75,29 @@ TEST(Director, ReplaceSwitchesAtTheNextFrameExitBeforeEnter) {
     EXPECT_EQ(gJournal, (std::vector<std::string>{"a.exit", "b.enter", "b.entered"}));
     EXPECT_EQ(Director::getInstance()->getRunningScene(), b);
     EXPECT_EQ(Director::getInstance()->sceneStackSize(), 1u);
+}
+
+TEST(Director, AReplacedScenesPicturesLeaveTheCacheAndSharedOnesStay) {
+    Harness h;
+    TextureCache* cache = TextureCache::getInstance();
+    cache->removeAllTextures();
+    auto sceneOf = [](std::initializer_list<const char*> pictures) {
+        NamedScene* s = NamedScene::create("s");
+        for (const char* p : pictures) s->addChild(Sprite::create(p));
+        return s;
+    };
+    h.runScene(sceneOf({"Bandage-Use.png", "Bandage-Use-1.png"}));
+    Director::getInstance()->pushScene(sceneOf({"Background_Drawing.png"}));
+    h.stepFrames(1);
+    // A pushed-over scene is still alive: its pictures stay.
+    EXPECT_NE(cache->textureForKey("Bandage-Use.png"), nullptr);
+    Director::getInstance()->popScene();
+    h.stepFrames(1);
+    EXPECT_EQ(cache->textureForKey("Background_Drawing.png"), nullptr);
+    Director::getInstance()->replaceScene(sceneOf({"Bandage-Use-1.png"}));
+    h.stepFrames(1);
+    EXPECT_EQ(cache->textureForKey("Bandage-Use.png"), nullptr);
+    EXPECT_NE(cache->textureForKey("Bandage-Use-1.png"), nullptr);
 }
 
 TEST(Director, ReplacedSceneIsFreedAndItsActionsStopped) {

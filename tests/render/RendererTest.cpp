@@ -1,13 +1,16 @@
 // The renderer on the headless GL context: the no-border mapping, batching,
 // screenshots and the path taken when the GL context is recreated.
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include "render/GLState.h"
 #include "stage/base/AutoreleasePool.h"
+#include "stage/platform/FileUtils.h"
 #include "stage/render/GLContext.h"
 #include "stage/render/Image.h"
 #include "stage/render/Renderer.h"
 #include "stage/render/Texture2D.h"
+#include "stage/render/TextureCache.h"
 #include "support/RenderTestSupport.h"
 
 using namespace stage;
@@ -241,6 +244,58 @@ TEST(RendererContextLoss, RecreatedContextDrawsTheSamePicture) {
     EXPECT_EQ(at(after, 10, 10)[0], 255);
     red->release();
     green->release();
+}
+
+TEST(RendererContextLoss, PicturesFromFilesLetGoOfTheirPixelsAndComeBackFromTheFile) {
+    // A picture of the pack holds its pixels only until they are uploaded;
+    // after a lost context it is read from its file again and draws the
+    // same. A texture with no file keeps its pixels. One whose pixels were
+    // asked for keeps them from then on.
+    rt::GLFixture gl;
+    ASSERT_TRUE(gl.start(32, 32));
+    gl.renderer->setDesignSize(32, 32);
+    std::string dir = rt::scratchDir("held-once");
+    std::vector<uint8_t> px(8 * 8 * 4);
+    for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<uint8_t>(i * 37);
+    ASSERT_TRUE(rt::writePng(dir + "pic.png", 8, 8, PNG_FORMAT_RGBA, px.data()));
+    std::vector<std::string> saved = FileUtils::getInstance()->searchPaths();
+    FileUtils::getInstance()->setSearchPaths({dir});
+    TextureCache* cache = TextureCache::getInstance();
+    cache->removeAllTextures();
+    Texture2D* pic = cache->addImage("pic.png");
+    Texture2D* made = solidTexture(0, 0, 255, 128);
+    ASSERT_TRUE(pic->holdsPixels());
+    auto draw = [&] {
+        gl.renderer->beginFrame();
+        RenderVertex q[4];
+        quad(q, 0, 0, 32, 32);
+        gl.renderer->drawQuad(pic, q, BlendFunc::ALPHA_PREMULTIPLIED);
+        quad(q, 8, 8, 8, 8);
+        gl.renderer->drawQuad(made, q, BlendFunc::ALPHA_PREMULTIPLIED);
+        gl.renderer->endFrame();
+        return gl.screen();
+    };
+    Image before = draw();
+    EXPECT_FALSE(pic->holdsPixels());
+    EXPECT_EQ(pic->memoryBytes(), 8u * 8 * 4);  // the GL copy only
+    EXPECT_TRUE(made->holdsPixels());
+    ASSERT_TRUE(gl.context->recreate());
+    gl.renderer->reloadAfterContextLoss();
+    Image after = draw();
+    EXPECT_EQ(rt::maxChannelDifference(before, after), 0);
+    EXPECT_FALSE(pic->holdsPixels());
+
+    Image direct;
+    ASSERT_TRUE(direct.initWithFile(dir + "pic.png"));
+    direct.premultiplyAlpha();
+    EXPECT_EQ(pic->pixels(), direct.data());
+    pic->releaseGLTexture();
+    draw();
+    EXPECT_TRUE(pic->holdsPixels());
+
+    cache->removeAllTextures();
+    made->release();
+    FileUtils::getInstance()->setSearchPaths(saved);
 }
 
 TEST(RendererWindow, WindowContextDrawsLikeTheHeadlessOne) {

@@ -12,6 +12,7 @@
 #include "stage/core/TouchDispatcher.h"
 #include "stage/platform/UserDefault.h"
 #include "stage/render/Renderer.h"
+#include "stage/render/TextureCache.h"
 #include "stage/scene/Scene.h"
 
 namespace stage {
@@ -198,7 +199,8 @@ void Director::mainLoop() {
         purgeScenes();
         ended_ = true;
     }
-    if (nextScene_) setNextScene();
+    const bool switching = nextScene_ != nullptr;
+    if (switching) setNextScene();
     if (view_) view_->dispatchQueuedInput();
     if (!paused_) scheduler_->update(dt);
     const auto drawStart = std::chrono::steady_clock::now();
@@ -206,6 +208,8 @@ void Director::mainLoop() {
     lastUpdateSeconds_ = std::chrono::duration<double>(drawStart - frameStart).count();
     lastDrawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - drawStart).count();
     AutoreleasePool::current()->drain();
+    // The scene replaced is gone by now: let go of the pictures only it showed.
+    if (switching) TextureCache::getInstance()->removeUnusedTextures();
     ++totalFrames_;
     elapsedTime_ += animationInterval_;
 }

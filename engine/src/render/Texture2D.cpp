@@ -55,16 +55,12 @@ bool Texture2D::initWithRGBA(const uint8_t* rgba, int width, int height, bool al
     width_ = width;
     height_ = height;
     renderTarget_ = false;
+    sourceFile_.clear();
+    keepPixels_ = false;
     pixels_.assign(rgba, rgba + static_cast<size_t>(width) * height * 4);
     opaque_ = true;
     for (size_t i = 3; i < pixels_.size() && opaque_; i += 4) opaque_ = pixels_[i] == 255;
-    if (!alreadyPremultiplied) {
-        for (size_t i = 0; i < pixels_.size(); i += 4) {
-            unsigned a = pixels_[i + 3];
-            if (a == 255) continue;
-            for (int c = 0; c < 3; ++c) pixels_[i + c] = static_cast<uint8_t>((pixels_[i + c] * a + 127) / 255);
-        }
-    }
+    if (!alreadyPremultiplied) premultiply(pixels_);
     // New content: the GL copy (if any) is refreshed on next use.
     releaseGLTexture();
     return true;
@@ -77,7 +73,35 @@ bool Texture2D::initRenderTarget(int width, int height) {
     height_ = height;
     renderTarget_ = true;
     opaque_ = false;
+    sourceFile_.clear();
     pixels_.clear();
+    return true;
+}
+
+void Texture2D::premultiply(std::vector<uint8_t>& pixels) {
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        unsigned a = pixels[i + 3];
+        if (a == 255) continue;
+        for (int c = 0; c < 3; ++c) pixels[i + c] = static_cast<uint8_t>((pixels[i + c] * a + 127) / 255);
+    }
+}
+
+const std::vector<uint8_t>& Texture2D::pixels() const {
+    if (!renderTarget_ && pixels_.empty() && !sourceFile_.empty()) reloadPixels();
+    keepPixels_ = true;
+    return pixels_;
+}
+
+bool Texture2D::reloadPixels() const {
+    Image image;
+    if (!image.initWithFile(sourceFile_) || image.width() != width_ || image.height() != height_) {
+        STAGE_LOGE("TEXTURE", "cannot read %s again at %dx%d; it is drawn transparent", sourceFile_.c_str(), width_,
+                   height_);
+        pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+        return false;
+    }
+    pixels_ = std::move(image.data());
+    premultiply(pixels_);
     return true;
 }
 
@@ -128,7 +152,10 @@ void Texture2D::upload() {
     } else {
         // Rows are uploaded top row first; texture coordinates put v = 0 at
         // the top row accordingly.
+        if (pixels_.empty() && !sourceFile_.empty()) reloadPixels();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+        // The GL copy is the one drawn; the file gives the pixels back.
+        if (!sourceFile_.empty() && !keepPixels_) std::vector<uint8_t>().swap(pixels_);
     }
 }
 

@@ -60,6 +60,11 @@ Texture2D* TextureCache::addImage(const std::string& fileName) {
         if (image.initWithFile(path)) {
             texture = new Texture2D();
             texture->initWithImage(image);
+            // A picture of the pack can be read again when its pixels are
+            // needed; one the game saved (the writable directory) may have
+            // changed by then, so its pixels stay.
+            const std::string writable = FileUtils::getInstance()->getWritablePath();
+            if (writable.empty() || path.compare(0, writable.size(), writable) != 0) texture->setSourceFile(path);
         } else {
             statedWidth = image.statedWidth();
             statedHeight = image.statedHeight();

@@ -10,7 +10,9 @@
 //   4. if a renderer is set: renderer->beginFrame(), visit the running scene
 //      with the identity transform (world space is design points), then
 //      renderer->endFrame();
-//   5. drain the autorelease pool.
+//   5. drain the autorelease pool; in a frame that switched scenes, the
+//      texture cache then drops the textures nothing holds any more (those
+//      only the replaced scene showed).
 // Time is fixed-step: every frame advances by the animation interval
 // (default 1/60 s). The desktop program decides how many frames to run from
 // the real clock (see FrameClock); tests call mainLoop directly.

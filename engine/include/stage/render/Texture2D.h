@@ -1,12 +1,17 @@
 #pragma once
 // A picture ready for drawing. Pixels are premultiplied by alpha when the
-// texture is made and stay on the CPU; the GL texture is created on first
-// bind, so the scene graph works without any GL context, and it can be made
-// again after the GL context is lost. Render targets are textures without CPU
-// pixels whose GL storage is allocated empty.
+// texture is made; the GL texture is created on first bind, so the scene
+// graph works without any GL context, and it can be made again after the GL
+// context is lost. A texture made from a picture file (setSourceFile) lets go
+// of its CPU pixels once they are uploaded and reads the file again when it
+// needs them (a lost GL context, or someone asking for pixels(), after which
+// they stay). Textures with no file (labels, pictures made in memory) keep
+// their pixels. Render targets are textures without CPU pixels whose GL
+// storage is allocated empty.
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "stage/base/Geometry.h"
@@ -45,8 +50,15 @@ public:
     // True when every pixel has full alpha (never for render targets).
     bool isOpaque() const { return opaque_; }
 
-    // Premultiplied RGBA8, top row first; empty for render targets.
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // Premultiplied RGBA8, top row first; empty for render targets. Read
+    // again from the source file when they were let go, and kept from then on.
+    const std::vector<uint8_t>& pixels() const;
+    // True while the CPU copy is held.
+    bool holdsPixels() const { return !pixels_.empty(); }
+    // The file the pixels came from (a full path); set after init, cleared by
+    // every init. With one, the CPU copy is let go after upload.
+    void setSourceFile(const std::string& path) { sourceFile_ = path; }
+    const std::string& sourceFile() const { return sourceFile_; }
     // Bytes this texture costs (CPU copy plus GL copy).
     size_t memoryBytes() const;
 
@@ -69,6 +81,10 @@ public:
 
 private:
     void upload();
+    // Reads the source file into pixels_ (premultiplied); false, with a log
+    // line, when it cannot be read or no longer has this texture's size.
+    bool reloadPixels() const;
+    static void premultiply(std::vector<uint8_t>& pixels);
 
     int width_ = 0;
     int height_ = 0;
@@ -78,7 +94,9 @@ private:
     bool linear_ = true;
     bool filterDirty_ = false;
     unsigned glName_ = 0;
-    std::vector<uint8_t> pixels_;
+    std::string sourceFile_;
+    mutable bool keepPixels_ = false;  // someone read the pixels: never let go again
+    mutable std::vector<uint8_t> pixels_;
 };
 
 }  // namespace stage
