@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -23,6 +24,7 @@
 #include "VYNButtonImage.h"
 #include "VYNImage.h"
 #include "VYNNavigation.h"
+#include "stage/platform/FileUtils.h"
 #include "stage/render/Image.h"
 #include "stage/scene/ParticleSystem.h"
 #include "stage/scene/Scene.h"
@@ -293,21 +295,23 @@ TEST_F(DressupSnapshotTest, ShowsThePatientRoomAndRoadWithoutTheButtons) {
 }
 
 TEST_F(DressupSnapshotTest, AFailedSaveIsLoggedAndTheBoardFallsBackToItsPlainPicture) {
-    // An older picture of the same name, and a directory in the way of the
-    // temporary file the save writes first.
+    // An older picture of the same name, and a disk that fails the save's
+    // flush.
     std::vector<uint8_t> grey(320 * 480 * 4, 128);
     stage::Image older;
     ASSERT_TRUE(older.initWithRawData(grey.data(), 320, 480));
     ASSERT_TRUE(older.saveToFile(savedPath(), false));
-    const std::string blocker = savedPath() + ".tmp." + std::to_string(getpid());
-    ASSERT_EQ(mkdir(blocker.c_str(), 0755), 0);
+    stage::FileUtils::getInstance()->setSyncForTesting([](int) {
+        errno = EIO;
+        return -1;
+    });
 
     openRoom();
     tapNext();
+    stage::FileUtils::getInstance()->setSyncForTesting(nullptr);
     EXPECT_TRUE(harness_.log().containsFragment("could not save Image_Save.png"));
     harness_.stepSeconds(1.2);
     Design* board = running<Design>();
     ASSERT_NE(board, nullptr) << "still goes on to the board";
     EXPECT_FALSE(board->fetchBackgroundFromSave());
-    rmdir(blocker.c_str());
 }

@@ -52,15 +52,21 @@ bool Texture2D::initWithImage(const Image& image) {
 
 bool Texture2D::initWithRGBA(const uint8_t* rgba, int width, int height, bool alreadyPremultiplied) {
     if (!rgba || width <= 0 || height <= 0) return false;
+    std::vector<uint8_t> pixels(rgba, rgba + static_cast<size_t>(width) * height * 4);
+    if (!alreadyPremultiplied) premultiply(pixels);
+    return initWithPremultiplied(std::move(pixels), width, height);
+}
+
+bool Texture2D::initWithPremultiplied(std::vector<uint8_t>&& rgba, int width, int height) {
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) return false;
     width_ = width;
     height_ = height;
     renderTarget_ = false;
     sourceFile_.clear();
     keepPixels_ = false;
-    pixels_.assign(rgba, rgba + static_cast<size_t>(width) * height * 4);
+    pixels_ = std::move(rgba);
     opaque_ = true;
     for (size_t i = 3; i < pixels_.size() && opaque_; i += 4) opaque_ = pixels_[i] == 255;
-    if (!alreadyPremultiplied) premultiply(pixels_);
     // New content: the GL copy (if any) is refreshed on next use.
     releaseGLTexture();
     return true;

@@ -8,6 +8,7 @@
 #include "stage/platform/FileUtils.h"
 #include "stage/render/Image.h"
 #include "stage/render/Texture2D.h"
+#include "render/ImageDecodePool.h"
 
 namespace stage {
 
@@ -45,9 +46,58 @@ Texture2D* TextureCache::standIn(int width, int height) {
     return slot;
 }
 
+struct TextureCache::Warm {
+    std::string path;
+    ImageDecodePool::Result result;
+};
+
+bool TextureCache::inWritableDirectory(const std::string& path) const {
+    const std::string writable = FileUtils::getInstance()->getWritablePath();
+    return !writable.empty() && path.compare(0, writable.size(), writable) == 0;
+}
+
+void TextureCache::warmImages(const std::vector<std::string>& fileNames) {
+    std::map<std::string, std::shared_ptr<Warm>> kept;
+    for (const std::string& name : fileNames) {
+        if (textures_.count(name) || kept.count(name)) continue;
+        auto it = warm_.find(name);
+        if (it != warm_.end()) {
+            kept.insert(*it);
+            continue;
+        }
+        const bool png = name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0;
+        std::string path = png ? FileUtils::getInstance()->fullPathForFilename(name) : std::string();
+        if (path.empty() || inWritableDirectory(path)) continue;
+        kept[name] = std::make_shared<Warm>(Warm{path, ImageDecodePool::instance().decode(path)});
+    }
+    // Those no longer wanted are dropped; a decode under way finishes unseen.
+    warm_.swap(kept);
+}
+
+Texture2D* TextureCache::takeWarm(const std::string& fileName) {
+    auto it = warm_.find(fileName);
+    if (it == warm_.end()) return nullptr;
+    std::shared_ptr<Warm> warm = it->second;
+    warm_.erase(it);
+    // The file must still be the one the search paths name.
+    if (FileUtils::getInstance()->fullPathForFilename(fileName) != warm->path) return nullptr;
+    std::shared_ptr<ImageDecodePool::Decoded> decoded = warm->result.get();  // waits for a decode under way
+    // A failed decode goes the usual way, which logs it and gives the stand-in.
+    if (!decoded->ok) return nullptr;
+    Image& image = decoded->image;
+    auto* texture = new Texture2D();
+    texture->initWithPremultiplied(std::move(image.data()), image.width(), image.height());
+    texture->setSourceFile(warm->path);
+    return texture;
+}
+
 Texture2D* TextureCache::addImage(const std::string& fileName) {
     auto it = textures_.find(fileName);
     if (it != textures_.end()) return it->second;
+    if (Texture2D* warmed = takeWarm(fileName)) {
+        textures_[fileName] = warmed;
+        return warmed;
+    }
 
     Texture2D* texture = nullptr;
     int statedWidth = 0, statedHeight = 0;
@@ -58,13 +108,13 @@ Texture2D* TextureCache::addImage(const std::string& fileName) {
         Image image;
         // A file that cannot be decoded is named by the image's own log line.
         if (image.initWithFile(path)) {
+            image.premultiplyAlpha();
             texture = new Texture2D();
-            texture->initWithImage(image);
+            texture->initWithPremultiplied(std::move(image.data()), image.width(), image.height());
             // A picture of the pack can be read again when its pixels are
             // needed; one the game saved (the writable directory) may have
             // changed by then, so its pixels stay.
-            const std::string writable = FileUtils::getInstance()->getWritablePath();
-            if (writable.empty() || path.compare(0, writable.size(), writable) != 0) texture->setSourceFile(path);
+            if (!inWritableDirectory(path)) texture->setSourceFile(path);
         } else {
             statedWidth = image.statedWidth();
             statedHeight = image.statedHeight();
@@ -87,6 +137,7 @@ Texture2D* TextureCache::textureForKey(const std::string& fileName) const {
 }
 
 void TextureCache::removeAllTextures() {
+    warm_.clear();
     for (auto& kv : textures_) kv.second->release();
     textures_.clear();
 }
@@ -122,6 +173,7 @@ void TextureCache::removeTexture(Texture2D* texture) {
 }
 
 void TextureCache::removeTextureForKey(const std::string& fileName) {
+    warm_.erase(fileName);
     auto it = textures_.find(fileName);
     if (it == textures_.end()) return;
     it->second->release();

@@ -36,6 +36,8 @@ public:
     // Takes straight (not premultiplied) RGBA8 pixels, top row first, and
     // premultiplies them. Replaces any earlier content.
     bool initWithRGBA(const uint8_t* rgba, int width, int height, bool alreadyPremultiplied = false);
+    // Takes pixels already premultiplied (RGBA8, top row first) without copying them.
+    bool initWithPremultiplied(std::vector<uint8_t>&& rgba, int width, int height);
     bool initRenderTarget(int width, int height);
 
     int pixelsWide() const { return width_; }

@@ -7,10 +7,18 @@
 // picture would have been. The cache holds one
 // reference per texture; a texture still shown by a sprite stays alive when
 // the cache drops it.
+//
+// Warming: warmImages starts decoding pictures on worker threads before
+// anything asks for them (the screens that can come next); addImage then
+// finds the pixels decoded, or waits for the decode still under way, and
+// only makes the texture, which uploads on first draw. What addImage gives
+// is the same either way.
 
 #include <map>
+#include <memory>
 #include <utility>
 #include <string>
+#include <vector>
 
 namespace stage {
 
@@ -21,6 +29,13 @@ public:
     static TextureCache* getInstance();
 
     Texture2D* addImage(const std::string& fileName);
+    // Starts decoding these pictures on worker threads and lets go of the
+    // warmed pictures not among them. Skipped: names already cached or being
+    // decoded, names not found, pictures that are not PNG, and pictures in
+    // the writable directory (the game's saves, always read fresh).
+    void warmImages(const std::vector<std::string>& fileNames);
+    // Pictures decoding or decoded and not asked for yet.
+    size_t warmCount() const { return warm_.size(); }
     // The cached texture for a key, or null when it is not cached.
     Texture2D* textureForKey(const std::string& fileName) const;
 
@@ -41,11 +56,15 @@ public:
     Texture2D* missingTexture();
 
 private:
+    struct Warm;
+    Texture2D* takeWarm(const std::string& fileName);
+    bool inWritableDirectory(const std::string& path) const;
     TextureCache() = default;
     // The checkerboard of that size, made once and kept.
     Texture2D* standIn(int width, int height);
 
     std::map<std::string, Texture2D*> textures_;
+    std::map<std::string, std::shared_ptr<Warm>> warm_;
     std::map<std::pair<int, int>, Texture2D*> standIns_;
 };
 

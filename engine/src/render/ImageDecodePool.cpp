@@ -1,0 +1,56 @@
+#include "render/ImageDecodePool.h"
+
+#include <algorithm>
+
+namespace stage {
+
+ImageDecodePool& ImageDecodePool::instance() {
+    // Never destroyed: its workers may still be waiting when the process ends.
+    static ImageDecodePool* pool = new ImageDecodePool(std::max(1u, std::min(2u, std::thread::hardware_concurrency())));
+    return *pool;
+}
+
+ImageDecodePool::ImageDecodePool(unsigned workers) {
+    for (unsigned i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
+}
+
+ImageDecodePool::~ImageDecodePool() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : workers_) t.join();
+}
+
+ImageDecodePool::Result ImageDecodePool::decode(const std::string& path) {
+    auto promise = std::make_shared<std::promise<std::shared_ptr<Decoded>>>();
+    Result result = promise->get_future().share();
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        jobs_.push_back([promise, path] {
+            auto decoded = std::make_shared<Decoded>();
+            decoded->ok = decoded->image.initWithFile(path);
+            if (decoded->ok) decoded->image.premultiplyAlpha();
+            promise->set_value(decoded);
+        });
+    }
+    wake_.notify_one();
+    return result;
+}
+
+void ImageDecodePool::work() {
+    for (;;) {
+        std::function<void()> job;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            if (jobs_.empty()) return;  // stopping, nothing left
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        job();
+    }
+}
+
+}  // namespace stage

@@ -1,0 +1,50 @@
+#pragma once
+// Worker threads that decode picture files and premultiply their pixels, so
+// that the main thread only makes the texture and the GL thread uploads it.
+// A job's result is picked up (and waited for, when it is not done yet)
+// through its future. Jobs touch nothing but the file and their own image.
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "stage/render/Image.h"
+
+namespace stage {
+
+class ImageDecodePool {
+public:
+    struct Decoded {
+        bool ok = false;
+        Image image;  // premultiplied when ok
+    };
+    using Result = std::shared_future<std::shared_ptr<Decoded>>;
+
+    // The shared pool: two workers (one on a single-core machine).
+    static ImageDecodePool& instance();
+
+    explicit ImageDecodePool(unsigned workers);
+    ~ImageDecodePool();
+    ImageDecodePool(const ImageDecodePool&) = delete;
+    ImageDecodePool& operator=(const ImageDecodePool&) = delete;
+
+    // Queues the decode of the file at `path` (a full path).
+    Result decode(const std::string& path);
+
+private:
+    void work();
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> jobs_;
+    bool stopping_ = false;
+    std::vector<std::thread> workers_;
+};
+
+}  // namespace stage
