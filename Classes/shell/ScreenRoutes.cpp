@@ -7,9 +7,11 @@
 #include "PatientDemo.h"
 #include "Phase1.h"
 #include "Phase2.h"
+#include "ScreenPictures.h"
 #include "SplashActivity.h"
 #include "ToolkitDemo.h"
 #include "stage/base/Log.h"
+#include "stage/render/TextureCache.h"
 
 namespace {
 
@@ -91,7 +93,11 @@ std::string ScreenRoutes::nextOf(const std::string& className) {
 
 stage::Scene* ScreenRoutes::sceneNamed(const std::string& className) {
     for (const Screen& screen : kScreens) {
-        if (className == screen.name) return screen.scene();
+        if (className != screen.name) continue;
+        stage::Scene* scene = screen.scene();
+        // While this screen runs, the next one's pictures decode in the background.
+        stage::TextureCache::getInstance()->warmImages(ScreenPictures::of(nextOf(className)));
+        return scene;
     }
     return nullptr;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -340,6 +341,50 @@ TEST_F(TextureCacheTest, MissingOrBrokenPictureGivesTheStandInAndOneLogLine) {
     EXPECT_TRUE(broken->isMissing());
     EXPECT_TRUE(cap.containsFragment("broken.png"));
     EXPECT_FALSE(cache->addImage("a.png")->isMissing());
+}
+
+TEST_F(TextureCacheTest, WarmedPicturesComeOutAsTheColdOnesAndPurgesDropThem) {
+    auto* cache = TextureCache::getInstance();
+    Texture2D* cold = cache->addImage("a.png");
+    const std::vector<uint8_t> coldPixels = cold->pixels();
+    cache->removeAllTextures();
+
+    // Warmed then taken (the decode may still be under way): the same texture
+    // a cold load gives, read from the same file.
+    cache->warmImages({"a.png", "b.png", "no-such-picture.png", "a.png"});
+    EXPECT_EQ(cache->warmCount(), 2u);
+    Texture2D* warm = cache->addImage("a.png");
+    EXPECT_EQ(cache->warmCount(), 1u);
+    EXPECT_EQ(cache->addImage("a.png"), warm);
+    EXPECT_EQ(warm->pixels(), coldPixels);
+    EXPECT_FALSE(warm->isOpaque());
+    EXPECT_EQ(warm->sourceFile(), dir_ + "a.png");
+
+    // A new warm list lets go of what it no longer names; a purge drops all.
+    cache->warmImages({"broken.png"});
+    EXPECT_EQ(cache->warmCount(), 1u);
+    {
+        LogCapture cap;
+        Texture2D* broken = cache->addImage("broken.png");
+        EXPECT_TRUE(broken->isMissing());
+        EXPECT_TRUE(cap.containsFragment("broken.png"));
+    }
+    cache->warmImages({"b.png"});
+    cache->removeAllTextures();
+    EXPECT_EQ(cache->warmCount(), 0u);
+
+    // The game's saves are always read fresh: never warmed.
+    const std::string writable = FileUtils::getInstance()->getWritablePath();
+    std::vector<std::string> paths = FileUtils::getInstance()->searchPaths();
+    paths.insert(paths.begin(), writable);
+    FileUtils::getInstance()->setSearchPaths(paths);
+    const uint8_t px[4] = {1, 2, 3, 255};
+    Image saved;
+    ASSERT_TRUE(saved.initWithRawData(px, 1, 1));
+    ASSERT_TRUE(saved.saveToFile(writable + "warm-save.png"));
+    cache->warmImages({"warm-save.png"});
+    EXPECT_EQ(cache->warmCount(), 0u);
+    std::remove((writable + "warm-save.png").c_str());
 }
 
 TEST_F(TextureCacheTest, DumpLogsEachTextureAndTheTotal) {
