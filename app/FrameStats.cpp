@@ -110,11 +110,16 @@ std::string FrameStats::report(int frameWidth, int frameHeight) const {
 
     // Steady frames per scene, in order of first appearance.
     std::vector<bool> steady = steadyFrames();
-    for (size_t i = 0; i < frames_.size(); ++i) {
-        const double total = frames_[i].updateMs + frames_[i].drawMs;
-        if (steady[i] && total > kSlowFrameMs)
-            line("stats: slow frame %zu in %s: update %.2f ms, update + draw %.2f ms\n", i,
-                 sceneNames_[frames_[i].scene].c_str(), frames_[i].updateMs, total);
+    std::vector<size_t> slow;
+    for (size_t i = 0; i < frames_.size(); ++i)
+        if (steady[i] && frames_[i].updateMs + frames_[i].drawMs > kSlowFrameMs) slow.push_back(i);
+    auto total = [&](size_t i) { return frames_[i].updateMs + frames_[i].drawMs; };
+    std::stable_sort(slow.begin(), slow.end(), [&](size_t a, size_t b) { return total(a) > total(b); });
+    if (!slow.empty()) line("stats: steady frames over %.1f ms: %zu\n", kSlowFrameMs, slow.size());
+    for (size_t k = 0; k < slow.size() && k < kSlowFramesListed; ++k) {
+        const size_t i = slow[k];
+        line("stats: slow frame %zu in %s: update %.2f ms, update + draw %.2f ms\n", i,
+             sceneNames_[frames_[i].scene].c_str(), frames_[i].updateMs, total(i));
     }
     std::map<size_t, std::vector<double>> perScene, blendedPerScene;
     for (size_t i = 0; i < frames_.size(); ++i) {

@@ -9,8 +9,8 @@
 // new scene (switch, first draw, first uploads). The first scene's first
 // frames count as a change from nothing. The report names each change by its
 // scenes and gives its worst update and worst update + draw; steady frames
-// (all the others) are summarised per scene, and any of them longer than a
-// frame at 60 Hz is listed (a save, a snapshot).
+// (all the others) are summarised per scene, those longer than a frame at
+// 60 Hz are counted and the slowest listed (a save, a snapshot).
 
 #include <cstddef>
 #include <string>
@@ -34,8 +34,10 @@ public:
 
     // Frames of a new scene counted as part of its change.
     static constexpr size_t kSettleFrames = 3;
-    // Steady frames longer than this (one frame at 60 Hz) are listed one by one.
+    // Steady frames longer than this (one frame at 60 Hz) are counted;
     static constexpr double kSlowFrameMs = 1000.0 / 60.0;
+    // this many of them are listed, the slowest first.
+    static constexpr size_t kSlowFramesListed = 10;
 
     void addFrame(const Frame& frame);
     // Milliseconds from process start (and from main) to the first frame drawn.
