@@ -350,6 +350,20 @@ TEST_F(DesignTest, DraggedStickersMirrorExactlyWhenMovingRightAndStayInTheirArea
     EXPECT_EQ(d->fetchCanvas().fetchStampCount(), 0) << "dragging a sticker paints nothing";
 }
 
+TEST_F(DesignTest, ACancelledStickerDragLeavesNoStickerHeld) {
+    Design* d = openBoard();
+    const int tag = placeSticker(1);
+    const Point rest(std::round(at(370, 450).x), std::round(at(370, 450).y));
+    harness_.touchDown(rest);
+    harness_.touchMove(rest + Point(10, 0));
+    harness_.touchCancel(rest + Point(10, 0));
+    EXPECT_EQ(d->fetchStickerSelected(), 0);
+    const Point left = sticker(tag)->getPosition();
+    harness_.drag(Point(40, 300), Point(100, 300), 6);
+    EXPECT_EQ(sticker(tag)->getPosition(), left);
+    EXPECT_EQ(canvasAt(Point(70, 300))[3], 255) << "the next stroke paints";
+}
+
 TEST_F(DesignTest, APinchResizesBetweenUAndTwoU) {
     Design* d = openBoard();
     const int tag = placeSticker(1);

@@ -456,6 +456,8 @@ void Design::touchesEnded(const stage::TouchSet& touches) {
     Draw_Mode = 1;
 }
 
+void Design::touchesCancelled(const stage::TouchSet& touches) { touchesEnded(touches); }
+
 // ---------------------------------------------------------------------------
 // Leaving
 

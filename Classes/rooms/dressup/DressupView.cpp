@@ -306,3 +306,5 @@ void DressupView::touchesEnded(const stage::TouchSet& touches) {
     character_->fun_faceRotateStop();
     STAGE_LOGD(kTag, "->applyPosition(POSX*%3.0f, POSY*%3.0f);", location_.x, location_.y);
 }
+
+void DressupView::touchesCancelled(const stage::TouchSet& touches) { touchesEnded(touches); }

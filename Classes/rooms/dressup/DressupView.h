@@ -54,6 +54,8 @@ public:
     void touchesBegan(const stage::TouchSet& touches) override;
     void touchesMoved(const stage::TouchSet& touches) override;
     void touchesEnded(const stage::TouchSet& touches) override;
+    // As an end: the eyes and head go home.
+    void touchesCancelled(const stage::TouchSet& touches) override;
     void keyBackClicked() override;
 
     // For tests.
