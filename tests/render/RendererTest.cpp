@@ -33,6 +33,23 @@ void quad(RenderVertex q[4], float x, float y, float w, float h, uint8_t alpha =
     for (int i = 0; i < 4; ++i) q[i] = RenderVertex{xs[i], ys[i], us[i], vs[i], alpha, alpha, alpha, alpha};
 }
 
+struct Box {
+    float x, y, w, h;
+};
+
+// One frame: `under` over the box `u`, then `over` over the box `o`, both
+// with premultiplied blending; the screen it shows.
+Image drawPair(rt::GLFixture& gl, Texture2D* under, Box u, Texture2D* over, Box o) {
+    gl.renderer->beginFrame();
+    RenderVertex q[4];
+    quad(q, u.x, u.y, u.w, u.h);
+    gl.renderer->drawQuad(under, q, BlendFunc::ALPHA_PREMULTIPLIED);
+    quad(q, o.x, o.y, o.w, o.h);
+    gl.renderer->drawQuad(over, q, BlendFunc::ALPHA_PREMULTIPLIED);
+    gl.renderer->endFrame();
+    return gl.screen();
+}
+
 const uint8_t* at(const Image& img, int x, int yFromBottom) { return img.pixelAt(x, img.height() - 1 - yFromBottom); }
 
 }  // namespace
@@ -221,16 +238,7 @@ TEST(RendererContextLoss, RecreatedContextDrawsTheSamePicture) {
     gl.renderer->setDesignSize(64, 96);
     Texture2D* red = solidTexture(255, 0, 0);
     Texture2D* green = solidTexture(0, 255, 0, 128);
-    auto draw = [&]() {
-        gl.renderer->beginFrame();
-        RenderVertex q[4];
-        quad(q, 4, 4, 40, 40);
-        gl.renderer->drawQuad(red, q, BlendFunc::ALPHA_PREMULTIPLIED);
-        quad(q, 20, 20, 40, 60);
-        gl.renderer->drawQuad(green, q, BlendFunc::ALPHA_PREMULTIPLIED);
-        gl.renderer->endFrame();
-        return gl.screen();
-    };
+    auto draw = [&]() { return drawPair(gl, red, {4, 4, 40, 40}, green, {20, 20, 40, 60}); };
     Image before = draw();
     EXPECT_TRUE(red->isUploaded());
     unsigned generation = Renderer::contextGeneration();
@@ -265,16 +273,7 @@ TEST(RendererContextLoss, PicturesFromFilesLetGoOfTheirPixelsAndComeBackFromTheF
     Texture2D* pic = cache->addImage("pic.png");
     Texture2D* made = solidTexture(0, 0, 255, 128);
     ASSERT_TRUE(pic->holdsPixels());
-    auto draw = [&] {
-        gl.renderer->beginFrame();
-        RenderVertex q[4];
-        quad(q, 0, 0, 32, 32);
-        gl.renderer->drawQuad(pic, q, BlendFunc::ALPHA_PREMULTIPLIED);
-        quad(q, 8, 8, 8, 8);
-        gl.renderer->drawQuad(made, q, BlendFunc::ALPHA_PREMULTIPLIED);
-        gl.renderer->endFrame();
-        return gl.screen();
-    };
+    auto draw = [&] { return drawPair(gl, pic, {0, 0, 32, 32}, made, {8, 8, 8, 8}); };
     Image before = draw();
     EXPECT_FALSE(pic->holdsPixels());
     EXPECT_EQ(pic->memoryBytes(), 8u * 8 * 4);  // the GL copy only
