@@ -360,7 +360,9 @@ TEST_F(TextureCacheTest, WarmedPicturesComeOutAsTheColdOnesAndPurgesDropThem) {
     EXPECT_FALSE(warm->isOpaque());
     EXPECT_EQ(warm->sourceFile(), dir_ + "a.png");
 
-    // A new warm list lets go of what it no longer names; a purge drops all.
+    // A new warm list lets go of what it no longer names. A purge of the
+    // cache leaves the warmed pictures (the next screen's) for the build
+    // that follows it.
     cache->warmImages({"broken.png"});
     EXPECT_EQ(cache->warmCount(), 1u);
     {
@@ -371,6 +373,8 @@ TEST_F(TextureCacheTest, WarmedPicturesComeOutAsTheColdOnesAndPurgesDropThem) {
     }
     cache->warmImages({"b.png"});
     cache->removeAllTextures();
+    EXPECT_EQ(cache->warmCount(), 1u);
+    EXPECT_FALSE(cache->addImage("b.png")->isMissing());
     EXPECT_EQ(cache->warmCount(), 0u);
 
     // The game's saves are always read fresh: never warmed.

@@ -45,6 +45,7 @@ Harness::~Harness() {
     Director::getInstance()->reset();
     SpriteFrameCache::getInstance()->removeSpriteFrames();
     TextureCache::getInstance()->removeAllTextures();
+    TextureCache::getInstance()->dropWarmImages();
     AutoreleasePool::current()->drain();
     UserDefault::resetInstance();
     if (writableDir_.rfind("/tmp/stage-test-", 0) == 0) {

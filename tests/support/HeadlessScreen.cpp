@@ -34,6 +34,7 @@ void HeadlessScreen::stop() {
     director->setRenderer(nullptr);
     director->reset();
     TextureCache::getInstance()->removeAllTextures();
+    TextureCache::getInstance()->dropWarmImages();
     AutoreleasePool::current()->drain();
     renderer_.reset();
 }

@@ -137,7 +137,7 @@ Texture2D* TextureCache::textureForKey(const std::string& fileName) const {
 }
 
 void TextureCache::removeAllTextures() {
-    warm_.clear();
+    // Warmed pictures are the next screen's, not textures yet: they stay.
     for (auto& kv : textures_) kv.second->release();
     textures_.clear();
 }

@@ -36,9 +36,12 @@ public:
     void warmImages(const std::vector<std::string>& fileNames);
     // Pictures decoding or decoded and not asked for yet.
     size_t warmCount() const { return warm_.size(); }
+    // Lets go of every warmed picture.
+    void dropWarmImages() { warm_.clear(); }
     // The cached texture for a key, or null when it is not cached.
     Texture2D* textureForKey(const std::string& fileName) const;
 
+    // Drops every texture; pictures warmed for the next screen stay warm.
     void removeAllTextures();
     // Drops textures that nothing but the cache holds.
     void removeUnusedTextures();
