@@ -26,6 +26,9 @@ for flavour in plain asan; do
         ctest --output-on-failure -j "$jobs" --timeout 600); then
     status=1
   fi
+  # ctest names a skipped test but not why: show the reason each one gave.
+  awk '/^[0-9]+\/[0-9]+ Testing: /{name=$3} prev ~ /: Skipped$/ {print "skipped: " name ": " $0} {prev=$0}' \
+      "$dir/Testing/Temporary/LastTest.log" 2>/dev/null || true
 done
 fuzz_seconds="${CLINIC_FUZZ_SECONDS:-30}"
 if [ "$fuzz_seconds" != 0 ]; then
