@@ -1,0 +1,196 @@
+// The fill floor of a frame on this GL: what the clear, an opaque full-frame
+// textured quad and a blended one cost per pixel, drawn through our renderer
+// with its own textured shader, at 320 × 480 and 1080 × 1920 frames.
+//
+// Each iteration times two frames back to back, both ended with glFinish so
+// the GPU work (Mesa's llvmpipe here) is inside the time: a clear-only frame,
+// then a frame of the clear plus kLayers full-frame quads of one texture (one
+// draw call). The quads' rate is the difference over the quads' pixels, so a
+// change of load on a shared machine hits both halves alike:
+//   clear_ns_per_px = clear frame / frame pixels
+//   opaque_ns_per_px, blended_ns_per_px = (quad frame - clear frame) / (kLayers × frame pixels)
+// The opaque quads use a texture with no see-through pixel, which the
+// renderer draws with blending off; the blended ones a texture whose every
+// pixel is half-transparent, drawn with premultiplied blending.
+//
+// A screen's floor then follows from its own fill per frame, as
+// `clinic --stats` reports it (blended and opaque pixels per frame):
+//   floor = clear frame + opaque pixels × opaque rate + blended pixels × blended rate
+// and its median steady frame divided by that floor says how far it is from
+// what this GL can do at all for what it draws.
+//
+// Run headless with SDL_VIDEODRIVER=offscreen (the default chosen here).
+#include <GLES2/gl2.h>
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "stage/render/GLContext.h"
+#include "stage/render/Renderer.h"
+#include "stage/render/Texture2D.h"
+
+using namespace stage;
+
+namespace {
+
+constexpr int kLayers = 8;
+
+// A 320 × 480 picture, as the game's backgrounds are, with every pixel's
+// alpha set to `alpha` (straight alpha; the texture premultiplies it).
+std::vector<uint8_t> picture(uint8_t alpha) {
+    std::vector<uint8_t> rgba(320 * 480 * 4);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 320; ++x) {
+            uint8_t* q = &rgba[(static_cast<size_t>(y) * 320 + x) * 4];
+            q[0] = static_cast<uint8_t>(x * 255 / 319);
+            q[1] = static_cast<uint8_t>(y * 255 / 479);
+            q[2] = static_cast<uint8_t>((x ^ y) & 0xff);
+            q[3] = alpha;
+        }
+    return rgba;
+}
+
+// Summed over repetitions, for the table printed at the end.
+struct Totals {
+    double clearMs = 0, quadMs = 0;
+    long frames = 0;
+    double pixels = 0;
+    int drawCalls = 0;
+    double blendedPixels = 0, opaquePixels = 0;
+};
+std::map<std::string, Totals> g_totals;
+
+void BM_FillFloor(benchmark::State& state) {
+    int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    bool blended = state.range(2) != 0;
+    std::unique_ptr<GLContext> context = GLContext::createHeadless(w, h);
+    if (!context) {
+        state.SkipWithError("no headless GL context");
+        return;
+    }
+    auto renderer = std::make_unique<Renderer>();
+    renderer->setFrameSize(w, h);
+    std::vector<uint8_t> pixels = picture(blended ? 128 : 255);
+    auto* texture = new Texture2D();
+    texture->initWithRGBA(pixels.data(), 320, 480);
+
+    // The quad covers exactly the frame: the part of the design area that
+    // the no-border mapping shows.
+    Rect vp = renderer->designViewport();
+    float s = renderer->designScale();
+    float x0 = -vp.origin.x / s, y0 = -vp.origin.y / s;
+    float x1 = x0 + w / s, y1 = y0 + h / s;
+    auto corner = [&](float x, float y) {
+        return RenderVertex{x, y, x / 320.f, 1.f - y / 480.f, 255, 255, 255, 255};
+    };
+    const RenderVertex quad[4] = {corner(x0, y0), corner(x1, y0), corner(x0, y1), corner(x1, y1)};
+
+    auto clearFrame = [&] {
+        renderer->beginFrame();
+        renderer->endFrame();
+        glFinish();
+    };
+    auto quadFrame = [&] {
+        renderer->beginFrame();
+        for (int i = 0; i < kLayers; ++i) renderer->drawQuad(texture, quad, BlendFunc::ALPHA_PREMULTIPLIED);
+        renderer->endFrame();
+        glFinish();
+    };
+    quadFrame();  // uploads the texture
+    clearFrame();
+
+    double clearMs = 0, quadMs = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        clearFrame();
+        auto t1 = std::chrono::steady_clock::now();
+        quadFrame();
+        auto t2 = std::chrono::steady_clock::now();
+        clearMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        quadMs += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        ++frames;
+    }
+    double px = static_cast<double>(w) * h;
+    if (frames > 0) {
+        state.counters["clear_ms"] = clearMs / frames;
+        state.counters["clear_ns_per_px"] = clearMs * 1e6 / frames / px;
+        state.counters[blended ? "blended_ns_per_px" : "opaque_ns_per_px"] =
+            (quadMs - clearMs) * 1e6 / frames / (kLayers * px);
+    }
+    state.counters["draw_calls"] = renderer->drawCallsLastFrame();
+
+    Totals& t = g_totals[std::to_string(w) + "x" + std::to_string(h) + (blended ? " blended" : " opaque")];
+    t.clearMs += clearMs;
+    t.quadMs += quadMs;
+    t.frames += frames;
+    t.pixels = px;
+    t.drawCalls = renderer->drawCallsLastFrame();
+    t.blendedPixels = renderer->blendedPixelsLastFrame();
+    t.opaquePixels = renderer->opaquePixelsLastFrame();
+
+    texture->release();
+    renderer.reset();
+    context.reset();
+}
+
+BENCHMARK(BM_FillFloor)
+    ->ArgNames({"w", "h", "blended"})
+    ->Args({320, 480, 0})
+    ->Args({320, 480, 1})
+    ->Args({1080, 1920, 0})
+    ->Args({1080, 1920, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!SDL_getenv("SDL_VIDEODRIVER")) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "SDL video does not start: %s\n", SDL_GetError());
+        return 1;
+    }
+    // Unless told otherwise: three repetitions of each, in random order.
+    std::vector<char*> args(argv, argv + argc);
+    bool repetitionsGiven = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0) repetitionsGiven = true;
+    static char reps[] = "--benchmark_repetitions=3";
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    static char aggregates[] = "--benchmark_report_aggregates_only=true";
+    if (!repetitionsGiven) {
+        args.push_back(reps);
+        args.push_back(interleave);
+        args.push_back(aggregates);
+    }
+    int n = static_cast<int>(args.size());
+    benchmark::Initialize(&n, args.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    // One line per frame size: the three rates, over every repetition. The
+    // renderer's own fill count of the quad frame is printed beside them, so
+    // a quad that did not go the way it was meant to (blending on or off)
+    // shows at once.
+    std::printf("\n%-10s %10s %14s %14s %16s %16s\n", "frame", "clear ms", "clear ns/px", "opaque ns/px",
+                "blended ns/px", "counted b/o px");
+    for (const char* key : {"320x480", "1080x1920"}) {
+        const Totals& o = g_totals[std::string(key) + " opaque"];
+        const Totals& b = g_totals[std::string(key) + " blended"];
+        if (o.frames == 0 || b.frames == 0) continue;
+        double clearMs = (o.clearMs + b.clearMs) / static_cast<double>(o.frames + b.frames);
+        double opaque = (o.quadMs - o.clearMs) * 1e6 / static_cast<double>(o.frames) / (kLayers * o.pixels);
+        double blend = (b.quadMs - b.clearMs) * 1e6 / static_cast<double>(b.frames) / (kLayers * b.pixels);
+        std::printf("%-10s %10.3f %14.4f %14.4f %16.4f %7.0f/%-8.0f\n", key, clearMs, clearMs * 1e6 / o.pixels,
+                    opaque, blend, b.blendedPixels, o.opaquePixels);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return 0;
+}
