@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessBenchRun.h"
 #include "stage/render/GLContext.h"
 #include "stage/render/Renderer.h"
 #include "stage/render/Texture2D.h"
@@ -152,28 +153,7 @@ BENCHMARK(BM_FillFloor)
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!SDL_getenv("SDL_VIDEODRIVER")) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "SDL video does not start: %s\n", SDL_GetError());
-        return 1;
-    }
-    // Unless told otherwise: three repetitions of each, in random order.
-    std::vector<char*> args(argv, argv + argc);
-    bool repetitionsGiven = false;
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0) repetitionsGiven = true;
-    static char reps[] = "--benchmark_repetitions=3";
-    static char interleave[] = "--benchmark_enable_random_interleaving=true";
-    static char aggregates[] = "--benchmark_report_aggregates_only=true";
-    if (!repetitionsGiven) {
-        args.push_back(reps);
-        args.push_back(interleave);
-        args.push_back(aggregates);
-    }
-    int n = static_cast<int>(args.size());
-    benchmark::Initialize(&n, args.data());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (!runHeadlessBenchmarks(argc, argv)) return 1;
 
     // One line per frame size: the three rates, over every repetition. The
     // renderer's own fill count of the quad frame is printed beside them, so

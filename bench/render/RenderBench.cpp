@@ -21,6 +21,7 @@
 #include "stage/base/AutoreleasePool.h"
 #include "stage/core/Director.h"
 #include "stage/core/GLView.h"
+#include "HeadlessBenchRun.h"
 #include "stage/render/GLContext.h"
 #include "stage/render/Renderer.h"
 #include "stage/render/Texture2D.h"
@@ -236,28 +237,7 @@ BENCHMARK(BM_SdlRenderer)->Args({320, 480})->Args({1080, 1920})->Unit(benchmark:
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!SDL_getenv("SDL_VIDEODRIVER")) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "SDL video does not start: %s\n", SDL_GetError());
-        return 1;
-    }
-    // Unless told otherwise: three repetitions of each, in random order.
-    std::vector<char*> args(argv, argv + argc);
-    bool repetitionsGiven = false;
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0) repetitionsGiven = true;
-    static char reps[] = "--benchmark_repetitions=3";
-    static char interleave[] = "--benchmark_enable_random_interleaving=true";
-    static char aggregates[] = "--benchmark_report_aggregates_only=true";
-    if (!repetitionsGiven) {
-        args.push_back(reps);
-        args.push_back(interleave);
-        args.push_back(aggregates);
-    }
-    int n = static_cast<int>(args.size());
-    benchmark::Initialize(&n, args.data());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (!runHeadlessBenchmarks(argc, argv)) return 1;
     std::printf("\n%-10s %12s %12s %8s %14s\n", "frame", "ours ms", "SDL ms", "ratio", "draw calls");
     for (const char* key : {"320x480", "1080x1920"}) {
         std::string ours = std::string("ours ") + key, sdl = std::string("sdl ") + key;
