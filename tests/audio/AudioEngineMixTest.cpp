@@ -101,6 +101,7 @@ TEST_F(AudioMix, StopAllEndsEveryEffectButNotTheMusic) {
     uint64_t at = cap.apply([&](AudioEngine& a) {
         a.setBackgroundMusicVolume(0.f);  // so that what is left after the stop is measurable as 0
         a.playBackgroundMusic("music.mp3", true);
+        a.waitForMusicDecode();
         for (const char* f : {"tone.mp3", "tone.m4a", "tone_mono.wav"}) ids.push_back(a.playEffect(f, true));
     });
     cap.runUntil(at + 4096);
@@ -116,7 +117,10 @@ TEST_F(AudioMix, StopAllEndsEveryEffectButNotTheMusic) {
 TEST_F(AudioMix, MusicPauseHoldsAndResumeContinuesWhereItWas) {
     const uint64_t length = musicFrames();
     ASSERT_GT(length, 40000u);
-    uint64_t start = cap.apply([](AudioEngine& a) { a.playBackgroundMusic("music.mp3"); });
+    uint64_t start = cap.apply([](AudioEngine& a) {
+        a.playBackgroundMusic("music.mp3");
+        a.waitForMusicDecode();
+    });
     cap.runUntil(start + 10000);
     uint64_t pause = cap.apply([](AudioEngine& a) { a.pauseBackgroundMusic(); });
     EXPECT_FALSE(e().isBackgroundMusicPlaying());
@@ -159,6 +163,7 @@ TEST_F(AudioMix, PauseAllAndResumeAllCarrySoundThroughTheBackground) {
     std::vector<unsigned> ids;
     uint64_t start = cap.apply([&](AudioEngine& a) {
         a.playBackgroundMusic("music.mp3", true);
+        a.waitForMusicDecode();
         ids.push_back(a.playEffect("tone_mono.wav", true));
         ids.push_back(a.playEffect("tone.mp3", true));
     });
@@ -201,6 +206,7 @@ TEST_F(AudioMix, MusicAndEffectsVolumesActIndependently) {
     };
     cap.apply([](AudioEngine& a) {
         a.playBackgroundMusic("music.mp3", true);
+        a.waitForMusicDecode();
         a.playEffect("tone_mono.wav", true);
     });
     std::vector<uint64_t> at;
@@ -272,7 +278,10 @@ TEST_F(AudioMix, ManyOverlappingEffectsAllPlay) {
 
 TEST_F(AudioMix, RewindStartsTheTrackAgainAndWaitsForResumeWhenPaused) {
     const uint64_t length = musicFrames();
-    uint64_t start = cap.apply([](AudioEngine& a) { a.playBackgroundMusic("music.mp3"); });
+    uint64_t start = cap.apply([](AudioEngine& a) {
+        a.playBackgroundMusic("music.mp3");
+        a.waitForMusicDecode();
+    });
     cap.runUntil(start + 20000);
     uint64_t rewind = cap.apply([](AudioEngine& a) { a.rewindBackgroundMusic(); });
     cap.runUntil(rewind + 10000);
@@ -303,4 +312,98 @@ TEST_F(AudioMix, UnloadStopsTheEffectAndTheNextPlayDecodesAgain) {
     cap.finish();
     EXPECT_EQ(cap.peak(unload, replay), 0);
     EXPECT_GT(cap.peak(replay, replay + 4096), kHeard);
+}
+
+namespace {
+
+// Frames of `music.mp3` heard from frame `at` on, compared sample by sample
+// with the track's own start: -1 when they all match, else the first frame
+// that does not.
+int64_t firstMismatchOfTrackStart(const MixCapture& cap, uint64_t at, uint64_t frames) {
+    auto pcm = stage::AudioDecoder::decodeFile(std::string(AUDIO_TEST_DATA) + "/music.mp3", "music.mp3", 44100, 2,
+                                               nullptr);
+    if (!pcm || pcm->frames() < frames || cap.frames() < at + frames) return 0;
+    for (uint64_t f = 0; f < frames * 2; ++f) {
+        if (cap.samples()[at * 2 + f] != pcm->samples()[f]) return int64_t(f / 2);
+    }
+    return -1;
+}
+
+}  // namespace
+
+TEST_F(AudioMix, MusicStartedWhileDecodingIsHeardFromItsFirstFrameInTheBufferAfterItsDecode) {
+    AudioEngine::holdMusicDecodes();
+    uint64_t start = cap.apply([](AudioEngine& a) { a.playBackgroundMusic("music.mp3", true); });
+    EXPECT_TRUE(e().isBackgroundMusicPlaying()) << "playing while it decodes";
+    EXPECT_TRUE(e().willPlayBackgroundMusic());
+    cap.runUntil(start + 4096);  // the mixer goes on without it meanwhile
+    uint64_t decoded = cap.apply([](AudioEngine& a) {
+        AudioEngine::releaseMusicDecodes();
+        a.waitForMusicDecode();
+    });
+    cap.runUntil(decoded + 8192);
+    EXPECT_TRUE(e().isBackgroundMusicPlaying());
+    cap.finish();
+    EXPECT_EQ(cap.peak(start, decoded), 0);
+    EXPECT_EQ(firstMismatchOfTrackStart(cap, decoded, 8192), -1) << "from its first frame, with no gap";
+}
+
+TEST_F(AudioMix, MusicPausedOrStoppedWhileDecodingStaysSilentUntilResumed) {
+    const auto releaseAndWait = [](AudioEngine& a) {
+        AudioEngine::releaseMusicDecodes();
+        a.waitForMusicDecode();
+    };
+    AudioEngine::holdMusicDecodes();
+    uint64_t start = cap.apply([](AudioEngine& a) {
+        a.playBackgroundMusic("music.mp3", true);
+        a.pauseBackgroundMusic();
+    });
+    EXPECT_FALSE(e().isBackgroundMusicPlaying());
+    EXPECT_TRUE(e().willPlayBackgroundMusic());
+    cap.runUntil(start + 10000);
+    uint64_t decoded = cap.apply(releaseAndWait);
+    cap.runUntil(decoded + 10000);
+    uint64_t resume = cap.apply([](AudioEngine& a) { a.resumeBackgroundMusic(); });
+    EXPECT_TRUE(e().isBackgroundMusicPlaying());
+    cap.runUntil(resume + 8192);
+
+    AudioEngine::holdMusicDecodes();
+    uint64_t stop = cap.apply([](AudioEngine& a) {
+        a.stopBackgroundMusic(true);
+        a.playBackgroundMusic("music.mp3", true);
+        a.stopBackgroundMusic();
+    });
+    cap.apply(releaseAndWait);
+    cap.runUntil(stop + 10000);
+    EXPECT_FALSE(e().isBackgroundMusicPlaying());
+    EXPECT_TRUE(e().willPlayBackgroundMusic()) << "stopped but still loaded";
+    cap.finish();
+    EXPECT_EQ(cap.peak(start, resume), 0);
+    EXPECT_EQ(firstMismatchOfTrackStart(cap, resume, 8192), -1) << "resumed from its first frame";
+    EXPECT_EQ(cap.peak(stop, stop + 10000), 0);
+}
+
+TEST_F(AudioMix, MusicWhoseDecodeFailsGoesQuietLogsOnceAndTheNextTrackPlays) {
+    stage::LogCapture log;
+    uint64_t start = cap.apply([](AudioEngine& a) {
+        a.playBackgroundMusic("corrupt.mp3", true);
+        a.waitForMusicDecode();
+    });
+    cap.runUntil(start + 4096);
+    EXPECT_FALSE(e().isBackgroundMusicPlaying());
+    EXPECT_FALSE(e().willPlayBackgroundMusic());
+    cap.apply([](AudioEngine& a) { a.playBackgroundMusic("corrupt.mp3", true); });  // not decoded again
+    uint64_t next = cap.apply([](AudioEngine& a) {
+        a.playBackgroundMusic("music.mp3", true);
+        a.waitForMusicDecode();
+    });
+    cap.runUntil(next + 8192);
+    EXPECT_TRUE(e().isBackgroundMusicPlaying());
+    cap.finish();
+    int lines = 0;
+    for (const auto& line : log.lines())
+        if (line.priority == stage::LogPriority::Error && line.text.find("corrupt.mp3") != std::string::npos) ++lines;
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(cap.peak(start, next), 0);
+    EXPECT_EQ(firstMismatchOfTrackStart(cap, next, 8192), -1);
 }

@@ -10,6 +10,7 @@
 
 namespace stage {
 
+class DecodedMusic;
 class PcmBuffer;
 
 class AudioBackend {
@@ -37,6 +38,12 @@ public:
     virtual void setEffectsVolume(float volume) = 0;
 
     virtual void startMusic(const std::shared_ptr<const PcmBuffer>& pcm, bool loop) = 0;
+    // Starts a track whose decode may still be running. The slot is active
+    // from now on; the track is heard from its first frame in the first
+    // buffer mixed after its decode is done, and the slot goes inactive if
+    // the decode fails.
+    // Pause, resume and stop act on it as on a started track.
+    virtual void startMusic(const std::shared_ptr<DecodedMusic>& decoding, bool loop) = 0;
     virtual void stopMusic() = 0;
     virtual void pauseMusic() = 0;
     virtual void resumeMusic() = 0;

@@ -5,6 +5,7 @@
 #include "audio/AudioBackend.h"
 #include "audio/AudioDecoder.h"
 #include "audio/DecodeFailures.h"
+#include "audio/MusicDecodeJob.h"
 #include "audio/NullAudioBackend.h"
 #include "audio/PcmBuffer.h"
 #include "audio/PcmCache.h"
@@ -60,6 +61,7 @@ AudioEngine::~AudioEngine() {
     // is freed.
     backend_.reset();
     cache_.reset();
+    musicJob_.reset();
     STAGE_LOGD(kTag, "audio engine ended");
 }
 
@@ -196,33 +198,69 @@ void AudioEngine::unloadEffect(const std::string& file) {
 
 // --- Background music --------------------------------------------------------
 
+void AudioEngine::loadMusic(const std::string& file) {
+    musicFile_ = file;
+    musicPath_ = FileUtils::getInstance()->fullPathForFilename(file);
+    if (failures_->stillFailing(file, musicPath_)) return;
+    if (musicPath_.empty()) {
+        STAGE_LOGE(kTag, "sound file \"%s\" not found", file.c_str());
+        failures_->remember(file, musicPath_);
+        return;
+    }
+    // A whole track takes a scene change's worth of time to decode: it is
+    // done in the background, and the mixer waits for it only if its first
+    // buffer comes due before it is done.
+    musicJob_.reset(new MusicDecodeJob(musicPath_, file, backend_->sampleRate(), backend_->channels()));
+}
+
+void AudioEngine::settleMusic() {
+    if (!musicJob_ || !musicJob_->result()->done()) return;
+    music_ = musicJob_->result()->pcm();
+    // The decode said why it failed; the file is not tried again until it changes.
+    if (!music_) {
+        failures_->remember(musicFile_, musicPath_);
+        musicState_ = MusicState::Stopped;
+        musicRestartOnResume_ = false;
+    }
+    musicJob_.reset();
+}
+
+void AudioEngine::dropMusic() {
+    if (music_) backend_->release(music_.get());
+    music_.reset();
+    musicJob_.reset();
+}
+
 void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
-    if (file != musicFile_ || !music_) {
+    settleMusic();
+    if (file != musicFile_ || (!music_ && !musicJob_)) {
         backend_->stopMusic();
-        if (music_) backend_->release(music_.get());
-        musicFile_ = file;
-        music_ = decodeFile(file);
+        dropMusic();
+        loadMusic(file);
     }
     musicLoop_ = loop;
     musicRestartOnResume_ = false;
     if (music_) {
         backend_->startMusic(music_, loop);
         musicState_ = MusicState::Playing;
+    } else if (musicJob_) {
+        backend_->startMusic(musicJob_->result(), loop);
+        musicState_ = MusicState::Playing;
     } else {
         musicState_ = MusicState::Stopped;
     }
     STAGE_LOGD(kTag, "playBackgroundMusic \"%s\"%s%s", file.c_str(), loop ? " looping" : "",
-               music_ ? "" : " (silent)");
+               musicState_ == MusicState::Playing ? "" : " (silent)");
     record({AudioCall::Kind::PlayMusic, file, loop, 0, 0.f});
 }
 
 void AudioEngine::stopBackgroundMusic(bool releaseData) {
+    settleMusic();
     backend_->stopMusic();
     musicState_ = MusicState::Stopped;
     musicRestartOnResume_ = false;
     if (releaseData) {
-        if (music_) backend_->release(music_.get());
-        music_.reset();
+        dropMusic();
         musicFile_.clear();
     }
     STAGE_LOGD(kTag, "stopBackgroundMusic%s", releaseData ? " (released)" : "");
@@ -230,6 +268,7 @@ void AudioEngine::stopBackgroundMusic(bool releaseData) {
 }
 
 void AudioEngine::pauseBackgroundMusic() {
+    settleMusic();
     if (musicState_ == MusicState::Playing) {
         backend_->pauseMusic();
         musicState_ = MusicState::Paused;
@@ -239,6 +278,7 @@ void AudioEngine::pauseBackgroundMusic() {
 }
 
 void AudioEngine::resumeBackgroundMusic() {
+    settleMusic();
     if (musicState_ == MusicState::Paused) {
         if (musicRestartOnResume_) {
             backend_->startMusic(music_, musicLoop_);
@@ -253,6 +293,9 @@ void AudioEngine::resumeBackgroundMusic() {
 }
 
 void AudioEngine::rewindBackgroundMusic() {
+    // A track still decoding has not been heard yet: it starts from its
+    // beginning anyway.
+    settleMusic();
     if (music_ && musicState_ == MusicState::Playing) {
         backend_->startMusic(music_, musicLoop_);
     } else if (music_ && musicState_ == MusicState::Paused) {
@@ -265,21 +308,23 @@ void AudioEngine::rewindBackgroundMusic() {
     record({AudioCall::Kind::RewindMusic, "", false, 0, 0.f});
 }
 
-bool AudioEngine::willPlayBackgroundMusic() const { return music_ != nullptr; }
+bool AudioEngine::willPlayBackgroundMusic() const {
+    return music_ != nullptr || (musicJob_ && !musicJob_->result()->failed());
+}
 
 bool AudioEngine::isBackgroundMusicPlaying() const {
     return musicState_ == MusicState::Playing && backend_->isMusicActive();
 }
 
 void AudioEngine::preloadBackgroundMusic(const std::string& file) {
-    if (file != musicFile_ || !music_) {
+    settleMusic();
+    if (file != musicFile_ || (!music_ && !musicJob_)) {
         // One track: loading another one replaces (and stops) the current.
         backend_->stopMusic();
-        if (music_) backend_->release(music_.get());
+        dropMusic();
         musicState_ = MusicState::Stopped;
         musicRestartOnResume_ = false;
-        musicFile_ = file;
-        music_ = decodeFile(file);
+        loadMusic(file);
     }
     STAGE_LOGD(kTag, "preloadBackgroundMusic \"%s\"", file.c_str());
     record({AudioCall::Kind::PreloadMusic, file, false, 0, 0.f});
@@ -310,6 +355,11 @@ void AudioEngine::unlockMixer() { backend_->unlockMixer(); }
 void AudioEngine::setMixSink(std::vector<int16_t>* sink) { backend_->setMixSink(sink); }
 void AudioEngine::holdMixAt(uint64_t frame) { backend_->holdMixAt(frame); }
 void AudioEngine::releaseMixHold() { backend_->holdMixAt(AudioBackend::kNoHold); }
+void AudioEngine::holdMusicDecodes() { MusicDecodeJob::holdAll(); }
+void AudioEngine::releaseMusicDecodes() { MusicDecodeJob::releaseAll(); }
+void AudioEngine::waitForMusicDecode() const {
+    if (musicJob_) musicJob_->result()->wait();
+}
 int AudioEngine::sampleRate() const { return backend_->sampleRate(); }
 int AudioEngine::channels() const { return backend_->channels(); }
 

@@ -1,5 +1,7 @@
 #include "audio/NullAudioBackend.h"
 
+#include "audio/DecodedMusic.h"
+
 namespace stage {
 
 NullAudioBackend::NullAudioBackend(int sampleRate, int channels)
@@ -43,8 +45,22 @@ void NullAudioBackend::release(const PcmBuffer* pcm) {
     }
 }
 
-void NullAudioBackend::startMusic(const std::shared_ptr<const PcmBuffer>& pcm, bool) { musicActive_ = pcm != nullptr; }
-void NullAudioBackend::stopMusic() { musicActive_ = false; }
+void NullAudioBackend::startMusic(const std::shared_ptr<const PcmBuffer>& pcm, bool) {
+    decoding_.reset();
+    musicActive_ = pcm != nullptr;
+}
+
+void NullAudioBackend::startMusic(const std::shared_ptr<DecodedMusic>& decoding, bool) {
+    decoding_ = decoding;
+    musicActive_ = decoding != nullptr;
+}
+
+void NullAudioBackend::stopMusic() {
+    decoding_.reset();
+    musicActive_ = false;
+}
+
+bool NullAudioBackend::isMusicActive() const { return musicActive_ && !(decoding_ && decoding_->failed()); }
 void NullAudioBackend::pauseMusic() {}
 void NullAudioBackend::resumeMusic() {}
 

@@ -28,10 +28,11 @@ public:
     void setEffectsVolume(float) override {}
 
     void startMusic(const std::shared_ptr<const PcmBuffer>& pcm, bool loop) override;
+    void startMusic(const std::shared_ptr<DecodedMusic>& decoding, bool loop) override;
     void stopMusic() override;
     void pauseMusic() override;
     void resumeMusic() override;
-    bool isMusicActive() const override { return musicActive_; }
+    bool isMusicActive() const override;
     void setMusicVolume(float) override {}
 
     void release(const PcmBuffer* pcm) override;
@@ -46,6 +47,7 @@ private:
     int channels_;
     std::vector<Loop> loops_;  // one slot per channel number handed out
     bool musicActive_ = false;
+    std::shared_ptr<DecodedMusic> decoding_;  // active until its decode fails
 };
 
 }  // namespace stage

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "audio/AlsaErrorLog.h"
+#include "audio/DecodedMusic.h"
 #include "audio/PcmBuffer.h"
 #include "stage/base/Log.h"
 
@@ -57,6 +58,7 @@ SdlMixerBackend::SdlMixerBackend(int sampleRate, int channels, int frameBytes)
     Mix_ReserveChannels(1);  // channel 0 never goes to an effect
     Mix_Volume(-1, MIX_MAX_VOLUME);
     Mix_SetPostMix(&SdlMixerBackend::countMixed, this);
+    Mix_HookMusic(&SdlMixerBackend::startDecodedMusic, this);
     // SDL_mixer does not say which device id it opened; it is the one device
     // now open for output.
     for (SDL_AudioDeviceID id = 1; id <= 64; ++id) {
@@ -69,6 +71,10 @@ SdlMixerBackend::~SdlMixerBackend() { close(); }
 void SdlMixerBackend::close() {
     if (!open_) return;
     open_ = false;
+    lockMixer();
+    haltMusicChannel();
+    decoding_.reset();
+    unlockMixer();
     Mix_HaltChannel(-1);
     for (auto& entry : chunks_) Mix_FreeChunk(entry.second.chunk);
     chunks_.clear();
@@ -76,6 +82,7 @@ void SdlMixerBackend::close() {
     // matches what reached the device; only then is the hook taken away.
     Mix_CloseAudio();
     Mix_SetPostMix(nullptr, nullptr);
+    Mix_HookMusic(nullptr, nullptr);
     deviceId_ = 0;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -92,6 +99,35 @@ void SdlMixerBackend::countMixed(void* self, unsigned char* stream, int len) {
     // silence from the next buffer on without calling the mixer at all.
     if (mixed >= backend->holdAt_.load(std::memory_order_acquire) && backend->deviceId_)
         SDL_PauseAudioDevice(backend->deviceId_, 1);
+}
+
+void SdlMixerBackend::startDecodedMusic(void* self, unsigned char*, int) {
+    auto* backend = static_cast<SdlMixerBackend*>(self);
+    // Never waited for here: the game's thread takes this lock to play any
+    // sound, so a wait would only move the decode's cost onto it. The track
+    // starts in the first buffer that begins after its decode is done.
+    if (!backend->decoding_ || !backend->decoding_->done()) return;
+    std::shared_ptr<const PcmBuffer> pcm = backend->decoding_->pcm();
+    backend->decoding_.reset();
+    if (!pcm) return;  // the decode failed (and said so): the slot goes quiet
+    if (pcm->byteSize() == 0 || pcm->sampleRate() != backend->sampleRate_ || pcm->channels() != backend->channels_)
+        return;
+    auto* bytes = reinterpret_cast<Uint8*>(const_cast<int16_t*>(pcm->samples().data()));
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(bytes, Uint32(pcm->byteSize()));
+    if (!chunk) return;
+    backend->decoded_ = Entry{pcm, chunk};
+    // The channels are mixed after this hook, so the track is in this buffer.
+    if (Mix_PlayChannel(kMusicChannel, chunk, backend->decodingLoop_ ? -1 : 0) < 0) {
+        STAGE_LOGE(kTag, "cannot play music \"%s\": %s", pcm->name().c_str(), Mix_GetError());
+    } else if (backend->decodingPaused_) {
+        Mix_Pause(kMusicChannel);
+    }
+}
+
+void SdlMixerBackend::haltMusicChannel() {
+    Mix_HaltChannel(kMusicChannel);
+    if (decoded_.chunk) Mix_FreeChunk(decoded_.chunk);
+    decoded_ = Entry{nullptr, nullptr};
 }
 
 void SdlMixerBackend::holdMixAt(uint64_t frame) {
@@ -162,7 +198,10 @@ void SdlMixerBackend::setEffectsVolume(float volume) {
 }
 
 void SdlMixerBackend::startMusic(const std::shared_ptr<const PcmBuffer>& pcm, bool loop) {
-    Mix_HaltChannel(kMusicChannel);
+    lockMixer();
+    haltMusicChannel();
+    decoding_.reset();
+    unlockMixer();
     if (!pcm) return;
     Mix_Chunk* chunk = chunkFor(pcm);
     if (!chunk || Mix_PlayChannel(kMusicChannel, chunk, loop ? -1 : 0) < 0) {
@@ -170,10 +209,44 @@ void SdlMixerBackend::startMusic(const std::shared_ptr<const PcmBuffer>& pcm, bo
     }
 }
 
-void SdlMixerBackend::stopMusic() { Mix_HaltChannel(kMusicChannel); }
-void SdlMixerBackend::pauseMusic() { Mix_Pause(kMusicChannel); }
-void SdlMixerBackend::resumeMusic() { Mix_Resume(kMusicChannel); }
-bool SdlMixerBackend::isMusicActive() const { return Mix_Playing(kMusicChannel) != 0; }
+void SdlMixerBackend::startMusic(const std::shared_ptr<DecodedMusic>& decoding, bool loop) {
+    lockMixer();
+    haltMusicChannel();
+    decoding_ = decoding;
+    decodingLoop_ = loop;
+    decodingPaused_ = false;
+    unlockMixer();
+}
+
+void SdlMixerBackend::stopMusic() {
+    lockMixer();
+    Mix_HaltChannel(kMusicChannel);
+    decoding_.reset();
+    unlockMixer();
+}
+
+void SdlMixerBackend::pauseMusic() {
+    lockMixer();
+    Mix_Pause(kMusicChannel);
+    decodingPaused_ = true;
+    unlockMixer();
+}
+
+void SdlMixerBackend::resumeMusic() {
+    lockMixer();
+    Mix_Resume(kMusicChannel);
+    decodingPaused_ = false;
+    unlockMixer();
+}
+
+bool SdlMixerBackend::isMusicActive() const {
+    // Held, so that a track the mixer is starting reads active throughout.
+    auto* self = const_cast<SdlMixerBackend*>(this);
+    self->lockMixer();
+    bool active = Mix_Playing(kMusicChannel) != 0 || (decoding_ && !decoding_->failed());
+    self->unlockMixer();
+    return active;
+}
 void SdlMixerBackend::setMusicVolume(float volume) { Mix_Volume(kMusicChannel, mixerVolume(volume)); }
 
 void SdlMixerBackend::lockMixer() {
@@ -185,6 +258,10 @@ void SdlMixerBackend::unlockMixer() {
 }
 
 void SdlMixerBackend::release(const PcmBuffer* pcm) {
+    lockMixer();
+    if (decoded_.pcm.get() == pcm) haltMusicChannel();
+    if (decoding_ && decoding_->pcm().get() == pcm) decoding_.reset();
+    unlockMixer();
     auto it = chunks_.find(pcm);
     if (it == chunks_.end()) return;
     Mix_FreeChunk(it->second.chunk);  // halts every channel still playing it

@@ -35,6 +35,7 @@ public:
     void setEffectsVolume(float volume) override;
 
     void startMusic(const std::shared_ptr<const PcmBuffer>& pcm, bool loop) override;
+    void startMusic(const std::shared_ptr<DecodedMusic>& decoding, bool loop) override;
     void stopMusic() override;
     void pauseMusic() override;
     void resumeMusic() override;
@@ -55,6 +56,11 @@ private:
     bool isEffectChannel(int channel) const { return channel > kMusicChannel && channel < channelCount_; }
     bool growChannels();
     static void countMixed(void* self, unsigned char* stream, int len);
+    // Runs on the mixing thread before each buffer's channels are mixed.
+    static void startDecodedMusic(void* self, unsigned char* stream, int len);
+    // With the mixer held: stops the music channel and frees the chunk made
+    // for a track that was started while decoding.
+    void haltMusicChannel();
 
     struct Entry {
         std::shared_ptr<const PcmBuffer> pcm;
@@ -73,6 +79,12 @@ private:
     std::atomic<uint64_t> framesMixed_{0};
     std::vector<int16_t>* mixSink_ = nullptr;  // written on the mixing thread only
     std::atomic<uint64_t> holdAt_{kNoHold};      // set with the mixer held, read while mixing
+    // A track started before its decode was done, and the chunk the mixing
+    // thread made for it; both touched only with the mixer held.
+    std::shared_ptr<DecodedMusic> decoding_;
+    bool decodingLoop_ = false;
+    bool decodingPaused_ = false;
+    Entry decoded_{nullptr, nullptr};
 };
 
 }  // namespace stage

@@ -44,6 +44,8 @@ public:
     // both channels or one (0 left, 1 right).
     int peak(uint64_t from, uint64_t to, int channel = -1) const;
     uint64_t frames() const { return samples_.size() / 2; }
+    // After finish(): interleaved samples, frame 0 first.
+    const std::vector<int16_t>& samples() const { return samples_; }
 
 private:
     uint64_t sinkStart_ = 0;        // frame the sink's first sample belongs to

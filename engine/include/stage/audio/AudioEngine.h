@@ -28,6 +28,7 @@ class AudioBackend;
 class PcmCache;
 class DecodeFailures;
 class PcmBuffer;
+class MusicDecodeJob;
 
 // One call made on the engine, kept so that tests can check which sounds the
 // game started (and stopped) without listening to the output.
@@ -134,6 +135,16 @@ public:
     // knows how far the sound has got however slowly the test itself runs.
     void holdMixAt(uint64_t frame);
     void releaseMixHold();
+    // Music decodes on a thread of its own and is heard from the first buffer
+    // mixed after its decode is done. While held, a decode that ends waits
+    // before handing its track over, so that a test can start, pause or stop
+    // a track whose decode is still running.
+    static void holdMusicDecodes();
+    static void releaseMusicDecodes();
+    // Blocks until the music track's decode is done (at once when none
+    // runs), so that a test knows the buffer the track starts in. Never call
+    // it while decodes are held.
+    void waitForMusicDecode() const;
     // Mixer output format: sample frames per second and channels (interleaved
     // signed 16-bit samples).
     int sampleRate() const;
@@ -158,6 +169,11 @@ private:
 
     std::shared_ptr<const PcmBuffer> loadEffect(const std::string& file);
     std::shared_ptr<const PcmBuffer> decodeFile(const std::string& file);
+    // Makes `file` the music track, its decode started in the background.
+    void loadMusic(const std::string& file);
+    // Takes over the track once its background decode is done.
+    void settleMusic();
+    void dropMusic();
     int channelOf(unsigned id) const;
     void record(AudioCall call);
 
@@ -172,6 +188,9 @@ private:
 
     std::string musicFile_;
     std::shared_ptr<const PcmBuffer> music_;
+    // The decode of musicFile_ while music_ is not there yet.
+    std::unique_ptr<MusicDecodeJob> musicJob_;
+    std::string musicPath_;
     bool musicLoop_ = false;
     enum class MusicState { Stopped, Playing, Paused };
     MusicState musicState_ = MusicState::Stopped;
