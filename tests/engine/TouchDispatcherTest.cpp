@@ -1,5 +1,6 @@
 // Touch dispatch: priorities, the later-registered-first rule, swallowing,
-// claimed touches and multi-touch, driven through the GL view.
+// claimed touches, multi-touch and the hold while a scene transition runs,
+// driven through the GL view.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +8,9 @@
 #include "stage/core/Director.h"
 #include "stage/core/Touch.h"
 #include "stage/core/TouchDispatcher.h"
+#include "stage/scene/Layer.h"
 #include "stage/scene/Scene.h"
+#include "stage/scene/TransitionScene.h"
 #include "stage_test/Harness.h"
 
 using namespace stage;
@@ -167,4 +170,67 @@ TEST(TouchDispatcher, DelegateRemovedDuringDispatchIsNotCalled) {
     f.h.touchDown(Point(10, 10));
     EXPECT_EQ(gJournal, (std::vector<std::string>{"self.began"}));
     EXPECT_EQ(f.d->delegateCount(), 0u);
+}
+
+namespace {
+// A scene's layer that journals what it hears: targeted (claims every touch,
+// lets it through) or standard.
+class HearingLayer : public Layer {
+public:
+    static HearingLayer* create(const std::string& name, TouchMode mode) {
+        auto* l = new HearingLayer();
+        l->init();
+        l->name_ = name;
+        l->setTouchMode(mode);
+        l->setSwallowsTouches(false);
+        l->setTouchEnabled(true);
+        l->autorelease();
+        return l;
+    }
+    bool touchBegan(Touch* t) override { return note("began", t), true; }
+    void touchMoved(Touch* t) override { note("moved", t); }
+    void touchEnded(Touch* t) override { note("ended", t); }
+    void touchCancelled(Touch* t) override { note("cancelled", t); }
+    void touchesBegan(const TouchSet& s) override { note("began", s.front()); }
+    void touchesMoved(const TouchSet& s) override { note("moved", s.front()); }
+    void touchesEnded(const TouchSet& s) override { note("ended", s.front()); }
+    void touchesCancelled(const TouchSet& s) override { note("cancelled", s.front()); }
+
+private:
+    void note(const char* what, Touch* t) { gJournal.push_back(name_ + "." + what + std::to_string(t->getId())); }
+    std::string name_;
+};
+
+// "name.menu" (targeted) over "name.layer" (standard).
+Scene* hearingScene(const std::string& name) {
+    Scene* s = Scene::create();
+    s->addChild(HearingLayer::create(name + ".layer", Layer::TouchMode::AllAtOnce));
+    s->addChild(HearingLayer::create(name + ".menu", Layer::TouchMode::OneByOne));
+    return s;
+}
+}  // namespace
+
+TEST(TouchDispatcher, ATransitionCancelsTheFingersDownAndNeitherSceneHearsTouchesUntilItEnds) {
+    Harness h;
+    h.runScene(hearingScene("old"));
+    gJournal.clear();
+    h.touchDown(Point(10, 10), 1);
+    Scene* fresh = hearingScene("new");
+    Director::getInstance()->replaceScene(TransitionScene::create(0.5f, fresh));
+    h.touchMove(Point(20, 10), 1);  // the frame that starts the transition
+    EXPECT_EQ(gJournal, (std::vector<std::string>{"old.menu.began1", "old.layer.began1", "old.menu.cancelled1",
+                                                   "old.layer.cancelled1"}));
+    gJournal.clear();
+    h.tap(Point(30, 30), 2);        // during the transition
+    h.touchDown(Point(40, 40), 3);  // begins during it, lifts after it
+    h.touchUp(Point(20, 10), 1);    // the cancelled finger lifts
+    h.stepSeconds(0.6);
+    ASSERT_EQ(h.runningScene(), fresh);
+    h.touchMove(Point(41, 40), 3);
+    h.touchUp(Point(41, 40), 3);
+    EXPECT_EQ(gJournal, std::vector<std::string>{});
+
+    h.tap(Point(50, 50), 4);  // the new scene alone hears the next touch
+    EXPECT_EQ(gJournal, (std::vector<std::string>{"new.menu.began4", "new.layer.began4", "new.menu.ended4",
+                                                   "new.layer.ended4"}));
 }

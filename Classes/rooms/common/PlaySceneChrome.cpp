@@ -80,8 +80,10 @@ void PlaySceneChrome::Buttons_Create() {
 
 void PlaySceneChrome::Settings(stage::Ref* item) {
     auto* button = dynamic_cast<VYNButtonImage*>(item);
-    // After the first press the room is on its way out: a second press (the
-    // old scene still shows during the fade) neither clicks nor leaves again.
+    // After the first press the room is on its way out. The engine holds
+    // touches during the fade, but input queued in the same frame (a second
+    // press, the back key) and the back key during the fade still arrive:
+    // they neither click nor leave again.
     if (!button || leaving_) return;
     switch (button->fetchTag()) {
         case kHomeTag:

@@ -154,6 +154,10 @@ void Director::setNextScene() {
         incoming->release();
         return;
     }
+    // No scene hears a finger while a transition runs: the fingers down now
+    // are cancelled before the outgoing scene lets go (or the transition
+    // takes it over), and touches come back once a plain scene runs.
+    if (incoming->isTransition()) touchDispatcher_->setTouchesHeld(true);
     if (runningScene_) {
         Scene* outgoing = runningScene_;
         runningScene_ = nullptr;
@@ -167,9 +171,11 @@ void Director::setNextScene() {
     runningScene_ = incoming;
     if (!incoming->isRunning()) incoming->onEnter();
     incoming->onEnterTransitionDidFinish();
+    if (!incoming->isTransition()) touchDispatcher_->setTouchesHeld(false);
 }
 
 void Director::purgeScenes() {
+    touchDispatcher_->setTouchesHeld(false);
     safeRelease(nextScene_);
     if (runningScene_) {
         Scene* running = runningScene_;
@@ -225,6 +231,7 @@ void Director::reset() {
     purgeScenes();
     if (view_) view_->resetInput();
     touchDispatcher_->removeAllDelegates();
+    touchDispatcher_->forgetTouches();
     keypadDispatcher_->removeAllDelegates();
     actionManager_->removeAllActions();
     scheduler_->unscheduleAll();

@@ -15,7 +15,7 @@ bool runsBefore(const H& a, const H& b) {
 }
 }  // namespace
 
-TouchDispatcher::~TouchDispatcher() = default;
+TouchDispatcher::~TouchDispatcher() { forgetTouches(); }
 
 TouchDispatcher::Handler* TouchDispatcher::findKey(const void* key) const {
     for (const auto& list : {&targeted_, &standard_}) {
@@ -86,8 +86,72 @@ void TouchDispatcher::setPriorityForKey(int priority, const void* key) {
 
 size_t TouchDispatcher::delegateCount() const { return targeted_.size() + standard_.size(); }
 
+void TouchDispatcher::setTouchesHeld(bool held) {
+    if (held == held_) return;
+    held_ = held;
+    if (!held || down_.empty()) return;
+    // The fingers already down are cancelled once and stay unheard.
+    std::vector<Touch*> down;
+    down.swap(down_);
+    for (Touch* touch : down) unheard_.push_back(touch->getId());
+    if (enabled_) deliver(Phase::Cancelled, down);
+    for (Touch* touch : down) touch->release();
+}
+
+void TouchDispatcher::forgetTouches() {
+    for (Touch* touch : down_) touch->release();
+    down_.clear();
+    unheard_.clear();
+    held_ = false;
+}
+
+TouchSet TouchDispatcher::heardTouches(Phase phase, const TouchSet& touches) {
+    TouchSet heard;
+    for (Touch* touch : touches) {
+        const int id = touch->getId();
+        auto unheard = std::find(unheard_.begin(), unheard_.end(), id);
+        auto down = std::find_if(down_.begin(), down_.end(), [id](const Touch* t) { return t->getId() == id; });
+        if (phase == Phase::Began) {
+            // An id begins afresh: whatever was kept of an earlier touch with it goes.
+            if (unheard != unheard_.end()) unheard_.erase(unheard);
+            if (down != down_.end()) {
+                (*down)->release();
+                down_.erase(down);
+            }
+            if (held_) {
+                unheard_.push_back(id);
+                continue;
+            }
+            touch->retain();
+            down_.push_back(touch);
+        } else {
+            const bool lifts = phase != Phase::Moved;
+            if (unheard != unheard_.end()) {
+                if (lifts) unheard_.erase(unheard);
+                continue;
+            }
+            if (held_) continue;
+            if (lifts && down != down_.end()) {
+                (*down)->release();
+                down_.erase(down);
+            }
+        }
+        heard.push_back(touch);
+    }
+    return heard;
+}
+
 void TouchDispatcher::dispatch(Phase phase, const TouchSet& touches) {
     if (!enabled_ || touches.empty()) return;
+    // Held for the whole call: a touch that lifts leaves the tracking before
+    // its delegates hear of it.
+    for (Touch* touch : touches) touch->retain();
+    const TouchSet heard = heardTouches(phase, touches);
+    if (!heard.empty()) deliver(phase, heard);
+    for (Touch* touch : touches) touch->release();
+}
+
+void TouchDispatcher::deliver(Phase phase, const TouchSet& touches) {
     // Work on copies so delegates may register or unregister while we run;
     // the shared handlers carry the alive flag and the claimed touches.
     std::vector<HandlerPtr> targeted = targeted_;

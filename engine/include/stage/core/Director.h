@@ -38,6 +38,11 @@
 // transition and makes `incoming` the running scene without a second onEnter.
 // By then the transition must no longer hold `incoming` as a child (cleanup
 // of the transition would stop the incoming scene's actions).
+//
+// Touches while a transition runs: the switch to a transition cancels every
+// finger that is down (before the outgoing scene exits) and holds touches,
+// so neither scene hears a began, move or end until a plain scene runs
+// again (TouchDispatcher::setTouchesHeld). The back key is not held.
 
 #include <vector>
 

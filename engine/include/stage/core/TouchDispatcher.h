@@ -9,6 +9,13 @@
 // Delegates are not retained. Adding or removing delegates during dispatch
 // is safe: a delegate removed mid-event is not called again, and one added
 // mid-event takes part from the next event on.
+//
+// Holding: while a scene transition runs the director holds touches, so no
+// scene hears a finger while it is being replaced or shown in. Starting the
+// hold cancels every touch that is down (its delegates get the usual
+// cancel); while held no began, move or end reaches any delegate; a touch
+// that began while held stays unheard for its whole life, even if the hold
+// ends before the finger lifts.
 
 #include <memory>
 #include <vector>
@@ -45,6 +52,12 @@ public:
     void setDispatchEvents(bool enabled) { enabled_ = enabled; }
     bool isDispatchEvents() const { return enabled_; }
 
+    void setTouchesHeld(bool held);
+    bool areTouchesHeld() const { return held_; }
+    // Lets go of every touch it tracks and ends the hold, without telling
+    // any delegate (a fresh director).
+    void forgetTouches();
+
     void dispatch(Phase phase, const TouchSet& touches);
     void touchesBegan(const TouchSet& touches) { dispatch(Phase::Began, touches); }
     void touchesMoved(const TouchSet& touches) { dispatch(Phase::Moved, touches); }
@@ -69,11 +82,17 @@ private:
     void setPriorityForKey(int priority, const void* key);
     Handler* findKey(const void* key) const;
     void sortHandlers();
+    // Drops what the hold keeps from delegates and tracks the touches down.
+    TouchSet heardTouches(Phase phase, const TouchSet& touches);
+    void deliver(Phase phase, const TouchSet& touches);
 
     std::vector<HandlerPtr> targeted_;
     std::vector<HandlerPtr> standard_;
     unsigned long nextSerial_ = 0;
     bool enabled_ = true;
+    bool held_ = false;
+    std::vector<Touch*> down_;  // began and heard, not yet ended (retained)
+    std::vector<int> unheard_;  // ids whose events stay unheard until they end
 };
 
 }  // namespace stage
