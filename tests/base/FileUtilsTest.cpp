@@ -10,6 +10,7 @@
 #include <set>
 #include <thread>
 
+#include "stage/base/Log.h"
 #include "stage/platform/FileUtils.h"
 
 using stage::FileUtils;
@@ -123,6 +124,48 @@ TEST(FileUtils, StaleTemporariesOfDeadProcessesAreRemovedOnFirstUse) {
     waitpid(live, nullptr, 0);
     EXPECT_EQ(fu->removeStaleTemporaries(dir), 1);
     fu->setWritablePath(saved);
+}
+
+// The folder is made on first use and made again when it has gone while the
+// program runs; while it cannot be made every call says so and still gives
+// the path.
+TEST(FileUtils, TheWritableDirectoryIsMadeAgainWhenItHasGoneAndEachFailedTryIsLogged) {
+    namespace fs = std::filesystem;
+    auto* fu = FileUtils::getInstance();
+    const std::string saved = fu->getWritablePath();
+    const std::string root = makeTempDir();
+    const std::string dir = root + "data/clinic/";
+    stage::LogCapture log;
+    fu->setWritablePath(dir);
+    EXPECT_EQ(fu->getWritablePath(), dir);
+    ASSERT_TRUE(fs::is_directory(dir));
+    std::ofstream(dir + "UserDefault.store") << "x";
+    EXPECT_EQ(fu->getWritablePath(), dir);
+    EXPECT_EQ(filesIn(dir), std::set<std::string>{"UserDefault.store"}) << "a folder still there is left as it is";
+    fs::remove_all(root + "data");
+    EXPECT_EQ(fu->getWritablePath(), dir);
+    EXPECT_TRUE(fs::is_directory(dir)) << "removed while running: made again";
+    EXPECT_FALSE(log.containsFragment("cannot create writable directory"));
+
+    // A file where a folder of the path should be, then where the folder
+    // itself should be.
+    std::ofstream(root + "taken") << "x";
+    for (const std::string& blocked : {root + "taken/clinic/", root + "taken/"}) {
+        SCOPED_TRACE(blocked);
+        log.clear();
+        fu->setWritablePath(blocked);
+        EXPECT_EQ(fu->getWritablePath(), blocked);
+        EXPECT_EQ(fu->getWritablePath(), blocked);
+        EXPECT_EQ(log.count("cannot create writable directory " + blocked + ": Not a directory"), 2);
+    }
+    // Once the way is clear the next call makes it.
+    fs::remove(root + "taken");
+    log.clear();
+    EXPECT_EQ(fu->getWritablePath(), root + "taken/");
+    EXPECT_TRUE(fs::is_directory(root + "taken"));
+    EXPECT_FALSE(log.containsFragment("cannot create"));
+    fu->setWritablePath(saved);
+    fs::remove_all(root);
 }
 
 TEST(FileUtils, WritesToOnePathFromSeveralThreadsNeverMixAndLeaveNoTemporary) {

@@ -42,6 +42,13 @@ bool makeDirectories(const std::string& dir) {
             if (mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST) return false;
         }
     }
+    // EEXIST also comes from a file standing where the folder should be.
+    struct stat st;
+    if (stat(dir.c_str(), &st) != 0) return false;
+    if (!S_ISDIR(st.st_mode)) {
+        errno = ENOTDIR;
+        return false;
+    }
     return true;
 }
 
@@ -94,9 +101,13 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     return "";
 }
 
-void FileUtils::setWritablePath(const std::string& dir) { writablePath_ = withSlash(dir); }
+void FileUtils::setWritablePath(const std::string& dir) {
+    std::lock_guard<std::mutex> hold(writableLock_);
+    writablePath_ = withSlash(dir);
+}
 
 std::string FileUtils::getWritablePath() const {
+    std::lock_guard<std::mutex> hold(writableLock_);
     if (writablePath_.empty()) {
         if (const char* env = std::getenv("STAGE_WRITABLE_DIR"); env && *env) {
             writablePath_ = withSlash(env);
@@ -108,10 +119,20 @@ std::string FileUtils::getWritablePath() const {
             writablePath_ = "/tmp/clinic/";
         }
     }
+    // Once made, one stat tells whether it is still there (a user, or a
+    // test, may clear it while the program runs); only then is it made anew.
+    struct stat st;
+    if (madePath_ == writablePath_ && stat(writablePath_.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        return writablePath_;
+    }
+    madePath_.clear();
     if (!makeDirectories(writablePath_)) {
         STAGE_LOGE(kTag, "cannot create writable directory %s: %s", writablePath_.c_str(),
                    std::strerror(errno));
-    } else if (sweptPath_ != writablePath_) {
+        return writablePath_;
+    }
+    madePath_ = writablePath_;
+    if (sweptPath_ != writablePath_) {
         sweptPath_ = writablePath_;
         removeStaleTemporaries(writablePath_);
     }

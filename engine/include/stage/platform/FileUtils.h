@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,9 @@ public:
 
     // The writable directory, always ending in '/'. Taken from
     // setWritablePath, else STAGE_WRITABLE_DIR, else
-    // $XDG_DATA_HOME/clinic or ~/.local/share/clinic. Created on first use.
+    // $XDG_DATA_HOME/clinic or ~/.local/share/clinic. Created on first use,
+    // and again on a later call if it has gone; while it cannot be made each
+    // call logs why and still returns the path. Safe from any thread.
     std::string getWritablePath() const;
     void setWritablePath(const std::string& dir);
 
@@ -55,7 +58,10 @@ public:
 private:
     FileUtils();
     std::vector<std::string> searchPaths_;
+    mutable std::mutex writableLock_;  // guards the three paths below
     mutable std::string writablePath_;
+    // The writable directory as last made (or found) on disk.
+    mutable std::string madePath_;
     // The writable directory whose stale temporaries were last cleared.
     mutable std::string sweptPath_;
     int (*sync_)(int fd) = nullptr;
