@@ -1,9 +1,10 @@
 #pragma once
-// Shared set-up of the room tests: a fresh headless director with a 320 × 480
-// window, the host played by the bridge's stand-in (every call recorded by
-// method name), the audio engine's call history cleared, the shared game
-// state back at its launch values, and helpers that play a room the way a
-// finger does: touch a tool's button, carry the tool to a point, drop it.
+// Shared set-up of the room tests: the game's screen-test set-up
+// (tests/support/game: a fresh headless director with a 320 × 480 window, the
+// host played by the bridge's stand-in, the audio history cleared, the shared
+// game state back at its launch values), and helpers that play a room the
+// way a finger does: touch a tool's button, carry the tool to a point, drop
+// it.
 //
 //   class ThermometerTest : public rooms_test::RoomTest {};
 //   TEST_F(ThermometerTest, ReadsTheTemperature) {
@@ -23,11 +24,9 @@
 #include <string>
 #include <vector>
 
-#include "GameState.h"
-#include "stage/audio/AudioEngine.h"
+#include "game_test/GameScreenTest.h"
 #include "stage/core/Director.h"
 #include "stage/core/TouchDispatcher.h"
-#include "stage/platform/JniBridge.h"
 #include "stage/scene/Layer.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/Scene.h"
@@ -41,15 +40,7 @@ namespace rooms_test {
 constexpr float kSx = 320.0f / 768, kSy = 480.0f / 1024;
 constexpr float kU = (kSx + kSy) * 0.5f;
 
-// The game state a process starts with.
-inline void resetGameState() {
-    sound_flag = 1;
-    Character_Selected = 1;
-    GameState::resetTreatment();
-    bandaidSelectionCheck = false;
-    Bandaid_Color_Tag = 0;
-    ScalePixels = 100.0f;
-}
+using game_test::resetGameState;
 
 // Every node under `root`, root included.
 inline size_t countNodes(const stage::Node* root) {
@@ -59,24 +50,8 @@ inline size_t countNodes(const stage::Node* root) {
     return n;
 }
 
-class RoomTest : public ::testing::Test {
+class RoomTest : public game_test::GameScreenTest {
 protected:
-    RoomTest() {
-        resetGameState();
-        stage::JniBridge::setHostStandIn([this](const stage::JniBridge::HostCall& c) { hostCalls_.push_back(c.method); });
-        audio()->clearHistory();
-        audio()->setEffectsVolume(1.0f);
-        audio()->setBackgroundMusicVolume(1.0f);
-    }
-    ~RoomTest() override {
-        stage::JniBridge::setHostStandIn(nullptr);
-        audio()->stopAllEffects();
-        audio()->stopBackgroundMusic(true);
-        resetGameState();
-    }
-
-    static stage::AudioEngine* audio() { return stage::AudioEngine::getInstance(); }
-
     // Shows `scene` and returns its first child as a T (null when it is not
     // one). Later helpers act on that room.
     template <typename T>
@@ -91,18 +66,6 @@ protected:
     T* open() {
         return show<T>(T::scene());
     }
-    // The running scene's first child as a T (null after the room was left,
-    // or during a transition).
-    template <typename T>
-    T* running() const {
-        stage::Scene* scene = harness_.runningScene();
-        if (!scene || scene->getChildrenCount() == 0) return nullptr;
-        return dynamic_cast<T*>(scene->getChildren()[0]);
-    }
-
-    // Layout units (768 × 1024) to design points.
-    static stage::Point at(float x, float y) { return stage::testing::Harness::layout(x, y); }
-
     // --- Finding nodes in the room ------------------------------------------
     stage::Node* byTag(int tag) const { return stage::testing::Harness::findByTag(room_, tag); }
     stage::Sprite* byPicture(const std::string& picture) const {
@@ -147,32 +110,12 @@ protected:
     const stage::Point& finger() const { return finger_; }
 
     // --- What happened -----------------------------------------------------------
-    // Effects started with this file since the history was last cleared.
-    int effectCount(const std::string& file) const {
-        int n = 0;
-        for (const stage::AudioCall& c : audio()->history())
-            n += c.kind == stage::AudioCall::Kind::PlayEffect && c.file == file;
-        return n;
-    }
-    int audioCount(stage::AudioCall::Kind kind) const {
-        int n = 0;
-        for (const stage::AudioCall& c : audio()->history()) n += c.kind == kind;
-        return n;
-    }
-    float lastVolume(stage::AudioCall::Kind kind) const {
-        const auto& h = audio()->history();
-        for (auto it = h.rbegin(); it != h.rend(); ++it)
-            if (it->kind == kind) return it->volume;
-        return -1.0f;
-    }
     // Nodes in the running scene and touch delegates registered.
     size_t nodeCount() const { return countNodes(harness_.runningScene()); }
     static size_t delegateCount() { return stage::Director::getInstance()->getTouchDispatcher()->delegateCount(); }
 
-    mutable stage::testing::Harness harness_;
     stage::Layer* room_ = nullptr;
     stage::Point finger_;
-    std::vector<std::string> hostCalls_;
 };
 
 }  // namespace rooms_test
