@@ -29,7 +29,6 @@
 #include "stage/base/AutoreleasePool.h"
 #include "stage/core/Director.h"
 #include "stage/core/GLView.h"
-#include "stage/render/TextureCache.h"
 #include "stage/scene/Layer.h"
 #include "stage/scene/LayerColor.h"
 #include "stage/scene/Scene.h"
@@ -71,18 +70,8 @@ const Effect kEffects[] = {
     {"Lens3D", [] { return Lens3D::create(1, kGrid, kMiddle, 120); }},
 };
 
-class GridEffects : public ::testing::Test {
+class GridEffects : public rt::DirectorFrameTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(gl_.start(320, 480));
-        Director::getInstance()->setRenderer(gl_.renderer.get());
-    }
-    void TearDown() override {
-        Director::getInstance()->reset();
-        AutoreleasePool::current()->drain();
-        TextureCache::getInstance()->removeAllTextures();
-        gl_.stop();
-    }
     // A scene whose layer carries a checker of coloured squares.
     Layer* makeScene() {
         Scene* s = Scene::create();
@@ -99,11 +88,6 @@ protected:
         Director::getInstance()->runWithScene(s);
         return layer;
     }
-    Image frame() {
-        Director::getInstance()->mainLoop();
-        return gl_.screen();
-    }
-    rt::GLFixture gl_;
 };
 
 }  // namespace

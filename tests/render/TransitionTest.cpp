@@ -12,7 +12,6 @@
 #include "stage/core/GLView.h"
 #include "stage/render/Image.h"
 #include "stage/render/Texture2D.h"
-#include "stage/render/TextureCache.h"
 #include "stage/scene/LayerColor.h"
 #include "stage/scene/Scene.h"
 #include "stage/scene/Sprite.h"
@@ -91,24 +90,7 @@ Scene* stillScene(const Color4B& bg, const Color4B& mark, float mx, float my) {
     return s;
 }
 
-class Transitions : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(gl_.start(320, 480));
-        Director::getInstance()->setRenderer(gl_.renderer.get());
-    }
-    void TearDown() override {
-        Director::getInstance()->reset();
-        AutoreleasePool::current()->drain();
-        TextureCache::getInstance()->removeAllTextures();
-        gl_.stop();
-    }
-    Image frame() {
-        Director::getInstance()->mainLoop();
-        return gl_.screen();
-    }
-    rt::GLFixture gl_;
-};
+class Transitions : public rt::DirectorFrameTest {};
 
 }  // namespace
 

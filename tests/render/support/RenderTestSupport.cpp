@@ -2,8 +2,10 @@
 
 #include <png.h>
 
+#include "stage/base/AutoreleasePool.h"
 #include "stage/core/Director.h"
 #include "stage/core/GLView.h"
+#include "stage/render/TextureCache.h"
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -110,6 +112,23 @@ stage::Image GLFixture::screen() {
     stage::Image img;
     renderer->readScreen(img);
     return img;
+}
+
+void DirectorFrameTest::SetUp() {
+    ASSERT_TRUE(gl_.start(320, 480));
+    stage::Director::getInstance()->setRenderer(gl_.renderer.get());
+}
+
+void DirectorFrameTest::TearDown() {
+    stage::Director::getInstance()->reset();
+    stage::AutoreleasePool::current()->drain();
+    stage::TextureCache::getInstance()->removeAllTextures();
+    gl_.stop();
+}
+
+stage::Image DirectorFrameTest::frame() {
+    stage::Director::getInstance()->mainLoop();
+    return gl_.screen();
 }
 
 }  // namespace rt

@@ -4,6 +4,8 @@
 // under a stated per-channel tolerance. Set RENDER_UPDATE_REFERENCES=1 to
 // (re)write the references from what is drawn, then look at each one.
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +51,18 @@ struct GLFixture {
     void stop();
     // The screen as a picture (alpha forced opaque).
     stage::Image screen();
+};
+
+// A fixture for tests that run the director on a GL fixture: its renderer is
+// the director's from SetUp on; TearDown resets the director, drains the
+// pool, empties the texture cache and closes the context.
+class DirectorFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // One frame of the director, then the screen it drew.
+    stage::Image frame();
+    GLFixture gl_;
 };
 
 }  // namespace rt
