@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "audio/AudioDecoder.h"
@@ -406,4 +408,42 @@ TEST_F(AudioMix, MusicWhoseDecodeFailsGoesQuietLogsOnceAndTheNextTrackPlays) {
     EXPECT_EQ(lines, 1);
     EXPECT_EQ(cap.peak(start, next), 0);
     EXPECT_EQ(firstMismatchOfTrackStart(cap, next, 8192), -1);
+}
+
+// With every channel busy an effect is dropped; a burst of drops logs about
+// one line a second, and the lines account for every drop.
+TEST_F(AudioMix, EffectsDroppedForWantOfAChannelLogAboutOnceASecondWithACount) {
+    stage::LogCapture log;
+    std::vector<unsigned> ids;
+    const auto start = std::chrono::steady_clock::now();
+    cap.apply([&](AudioEngine& a) {
+        for (int i = 0; i < 300; ++i) ids.push_back(a.playEffect("tone_mono.wav", true));
+    });
+    const double burstSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    int dropped = 0;
+    for (unsigned id : ids) dropped += !e().isEffectActive(id);
+    ASSERT_GT(dropped, 1) << "the mixer has room for every effect: nothing to drop";
+
+    auto dropLines = [&] {
+        std::vector<std::string> lines;
+        for (const stage::LogLine& l : log.lines())
+            if (l.text.find("no free channel for \"tone_mono.wav\"") == 0) lines.push_back(l.text);
+        return lines;
+    };
+    EXPECT_GE(dropLines().size(), 1u);
+    EXPECT_LE(dropLines().size(), 1 + static_cast<size_t>(burstSeconds)) << "one line a drop";
+
+    // A second on, the next drop is logged with the count of those unlogged.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    cap.apply([&](AudioEngine& a) { a.playEffect("tone_mono.wav"); });
+    const std::vector<std::string> lines = dropLines();
+    int accounted = 0;
+    for (const std::string& line : lines) {
+        ++accounted;
+        const size_t more = line.find("(and ");
+        if (more != std::string::npos) accounted += std::stoi(line.substr(more + 5));
+    }
+    EXPECT_EQ(accounted, dropped + 1);
+    EXPECT_NE(lines.back().find("more dropped since the last line)"), std::string::npos) << lines.back();
+    cap.finish();
 }

@@ -4,7 +4,9 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <string>
 
 #include "audio/AlsaErrorLog.h"
 #include "audio/DecodedMusic.h"
@@ -27,6 +29,30 @@ constexpr int kMaxChannels = 257;
 constexpr int kDeviceBufferFrames = 1024;
 
 int mixerVolume(float volume) { return int(std::lround(volume * MIX_MAX_VOLUME)); }
+
+// An effect that finds every channel busy is dropped. Under a burst of taps
+// that can be many a second: the first drop of each second is logged, with
+// how many went unlogged since the line before.
+void logDroppedEffect(const std::string& name) {
+    using Clock = std::chrono::steady_clock;
+    static Clock::time_point lastLine;
+    static bool logged = false;
+    static int unlogged = 0;
+    const Clock::time_point now = Clock::now();
+    if (logged && now - lastLine < std::chrono::seconds(1)) {
+        ++unlogged;
+        return;
+    }
+    if (unlogged > 0) {
+        STAGE_LOGW(kTag, "no free channel for \"%s\" (and %d more dropped since the last line)", name.c_str(),
+                   unlogged);
+    } else {
+        STAGE_LOGW(kTag, "no free channel for \"%s\"", name.c_str());
+    }
+    logged = true;
+    lastLine = now;
+    unlogged = 0;
+}
 
 }  // namespace
 
@@ -168,7 +194,7 @@ int SdlMixerBackend::playEffect(const std::shared_ptr<const PcmBuffer>& pcm, boo
     }
     int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     while (channel < 0 && growChannels()) channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel < 0) STAGE_LOGW(kTag, "no free channel for \"%s\"", pcm->name().c_str());
+    if (channel < 0) logDroppedEffect(pcm->name());
     return channel;
 }
 
