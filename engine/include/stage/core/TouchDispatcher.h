@@ -81,7 +81,6 @@ private:
     void removeKey(const void* key);
     void setPriorityForKey(int priority, const void* key);
     Handler* findKey(const void* key) const;
-    void sortHandlers();
     // Drops what the hold keeps from delegates and tracks the touches down.
     TouchSet heardTouches(Phase phase, const TouchSet& touches);
     void deliver(Phase phase, const TouchSet& touches);
