@@ -235,8 +235,11 @@ TEST_F(ClinicRun, RunDirectlyItLogsAtInfoLevelAndItsOwnLineComesFirst) {
     EXPECT_NE(r.err.find("I/clinic: headless"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("D/"), std::string::npos) << r.err;
 
-    // No display: the first line is clinic's, not a library's.
-    r = clinic("--frames 3", "env -u STAGE_LOG_LEVEL -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER ");
+    // No display: the first line is clinic's, not a library's. The run has a
+    // writable folder of its own: in the user's folder another program may
+    // have left a temporary behind, and its removal is logged first.
+    r = clinic("--frames 3 --writable-dir data",
+               "env -u STAGE_LOG_LEVEL -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER ");
     EXPECT_EQ(r.status, 3);
     EXPECT_EQ(r.err.rfind("E/clinic: no display", 0), 0u) << r.err;
 }
