@@ -296,6 +296,7 @@ bool Image::saveToFile(const std::string& path, bool withAlpha) const {
 }
 
 void Image::flipVertically() {
+    coverage_ = AlphaCoverage();
     const size_t row = static_cast<size_t>(width_) * 4;
     std::vector<uint8_t> tmp(row);
     for (int y = 0; y < height_ / 2; ++y) {
@@ -313,6 +314,7 @@ void Image::premultiplyAlpha() {
         if (a == 255) continue;
         for (int c = 0; c < 3; ++c) pixels_[i + c] = static_cast<uint8_t>((pixels_[i + c] * a + 127) / 255);
     }
+    coverage_ = AlphaCoverage::analyse(pixels_.data(), width_, height_);
 }
 
 }  // namespace stage

@@ -18,6 +18,9 @@ namespace {
 const char* kTag = "RENDER";
 // Quads per draw call at most; 16-bit indices limit a batch to 65536 vertices.
 const int kMaxQuads = 8192;
+// A quad whose trim leaves out at least this many pixels keeps its batch's
+// scissor tight: it joins a batch only when one scissor box holds the other.
+const long long kTrimmedPixels = 1024;
 Renderer* g_current = nullptr;
 unsigned g_generation = 1;
 
@@ -100,6 +103,7 @@ void Renderer::createGLObjects() {
                  GL_STREAM_DRAW);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     vertices_.reserve(static_cast<size_t>(kMaxQuads) * 4);
 }
@@ -107,11 +111,11 @@ void Renderer::createGLObjects() {
 void Renderer::reloadAfterContextLoss() {
     // Everything named by the old context is gone: forget, never delete.
     batch_ = Batch::None;
-    batchPixels_ = 0;
     vertices_.clear();
     indices_.clear();
     targets_.clear();
     vbo_ = ibo_ = 0;
+    scissorOn_ = false;
     Texture2D::forgetAllGLNames();
     GLState::instance().invalidate();
     ++g_generation;
@@ -166,6 +170,12 @@ void Renderer::applyTargetViewport() {
         float y1 = std::min(designSize_.height, (frameHeight_ - vp.origin.y) / s);
         fillClip_ = Rect(x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0));
         pixelsPerPoint_ = static_cast<double>(s) * s;
+        GLint vx = static_cast<GLint>(std::floor(vp.origin.x + 0.5f)), vy = static_cast<GLint>(std::floor(vp.origin.y + 0.5f));
+        pixelOriginX_ = static_cast<float>(vx);
+        pixelOriginY_ = static_cast<float>(vy);
+        pixelScaleX_ = static_cast<float>(static_cast<GLsizei>(vp.size.width + 0.5f)) / designSize_.width;
+        pixelScaleY_ = static_cast<float>(static_cast<GLsizei>(vp.size.height + 0.5f)) / designSize_.height;
+        targetBox_ = PixelBox{0, 0, frameWidth_, frameHeight_};
     } else {
         const Target& t = targets_.back();
         gl.bindFramebuffer(t.fbo);
@@ -174,6 +184,9 @@ void Renderer::applyTargetViewport() {
         proj[1] = 2.f / t.height;
         fillClip_ = Rect(0, 0, static_cast<float>(t.width), static_cast<float>(t.height));
         pixelsPerPoint_ = 1.0;
+        pixelOriginX_ = pixelOriginY_ = 0.f;
+        pixelScaleX_ = pixelScaleY_ = 1.f;
+        targetBox_ = PixelBox{0, 0, t.width, t.height};
     }
     proj[2] = -1.f;
     proj[3] = -1.f;
@@ -184,9 +197,8 @@ void Renderer::applyTargetViewport() {
 }
 
 void Renderer::beginFrame() {
-    drawCalls_ = 0;
-    quads_ = 0;
-    blendedPixels_ = opaquePixels_ = 0;
+    // The counts are not reset here: what was drawn into render targets
+    // since the last frame (during the update) belongs to this frame.
     targets_.clear();
     extra_.assign(1, AffineTransform::identity());
     GLState::instance().bindFramebuffer(screenFramebuffer_);
@@ -204,18 +216,81 @@ void Renderer::endFrame() {
     quadsLastFrame_ = quads_;
     blendedPixelsLastFrame_ = blendedPixels_;
     opaquePixelsLastFrame_ = opaquePixels_;
+    drawCalls_ = 0;
+    quads_ = 0;
+    blendedPixels_ = opaquePixels_ = 0;
+}
+
+Renderer::PixelBox Renderer::pixelBox(const Point* corners, int count) const {
+    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
+    for (int i = 1; i < count; ++i) {
+        x0 = std::min(x0, corners[i].x);
+        x1 = std::max(x1, corners[i].x);
+        y0 = std::min(y0, corners[i].y);
+        y1 = std::max(y1, corners[i].y);
+    }
+    // A pixel is drawn when its centre is inside; one pixel more on every
+    // side is a margin for rounding (what it adds is transparent).
+    auto lo = [](float p) { return static_cast<int>(std::max(-1.e6f, std::floor(p))) - 1; };
+    auto hi = [](float p) { return static_cast<int>(std::min(1.e6f, std::ceil(p))) + 1; };
+    PixelBox b{lo(pixelOriginX_ + x0 * pixelScaleX_), lo(pixelOriginY_ + y0 * pixelScaleY_),
+               hi(pixelOriginX_ + x1 * pixelScaleX_), hi(pixelOriginY_ + y1 * pixelScaleY_)};
+    b.x0 = std::max(b.x0, targetBox_.x0);
+    b.y0 = std::max(b.y0, targetBox_.y0);
+    b.x1 = std::min(b.x1, targetBox_.x1);
+    b.y1 = std::min(b.y1, targetBox_.y1);
+    return b;
+}
+
+Renderer::PixelBox Renderer::unite(const PixelBox& a, const PixelBox& b) {
+    if (a.area() == 0) return b;
+    if (b.area() == 0) return a;
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
 void Renderer::appendQuad(Batch kind, unsigned texture, const RenderVertex quad[4], const BlendFunc& blend,
-                          bool opaque) {
+                          bool opaque, const Point* visible) {
+    const AffineTransform& t = extra_.back();
+    RenderVertex placed[4];
+    for (int i = 0; i < 4; ++i) {
+        placed[i] = quad[i];
+        if (!t.isIdentity()) {
+            Point p = t.apply(Point(quad[i].x, quad[i].y));
+            placed[i].x = p.x;
+            placed[i].y = p.y;
+        }
+    }
+    // The pixels this quad may change: its own box, cut to its visible part.
+    Point corners[4];
+    for (int i = 0; i < 4; ++i) corners[i] = Point(placed[i].x, placed[i].y);
+    PixelBox box = pixelBox(corners, 4);
+    bool trimmed = false;
+    if (visible) {
+        Point seen[4];
+        for (int i = 0; i < 4; ++i) seen[i] = t.isIdentity() ? visible[i] : t.apply(visible[i]);
+        PixelBox cut = pixelBox(seen, 4);
+        cut = PixelBox{std::max(cut.x0, box.x0), std::max(cut.y0, box.y0), std::min(cut.x1, box.x1),
+                       std::min(cut.y1, box.y1)};
+        trimmed = box.area() - cut.area() >= kTrimmedPixels;
+        box = cut;
+    }
+    // Nothing of it can show: leave it out.
+    if (box.area() == 0) return;
+
     // An opaque quad asked for with premultiplied blending looks the same
     // with blending off, which saves reading the target back for every
     // pixel (full-screen backgrounds). It joins an open premultiplied batch
     // of its texture as it is; a batch of such quads turns back to
     // premultiplied blending when a see-through quad of the same texture
-    // joins it, so the number of draw calls never grows.
+    // joins it, so the number of draw calls never grows. The batch's
+    // scissor holds what all its quads may change; where a quad was cut
+    // much, the two boxes must nest, or the union would give back what the
+    // cut saved.
+    PixelBox together = unite(batchBox_, box);
+    bool boxesNest = together.area() <= std::max(batchBox_.area(), box.area());
     bool sameRun = batch_ == kind && batchTexture_ == texture &&
-                   vertices_.size() < static_cast<size_t>(kMaxQuads) * 4;
+                   vertices_.size() < static_cast<size_t>(kMaxQuads) * 4 &&
+                   (boxesNest || !(trimmed || batchTrimmed_));
     bool wantsAuto = opaque && blend == BlendFunc::ALPHA_PREMULTIPLIED;
     bool join = false;
     if (sameRun && batchOpaque_) {
@@ -231,26 +306,19 @@ void Renderer::appendQuad(Batch kind, unsigned texture, const RenderVertex quad[
     } else if (sameRun) {
         join = batchBlend_ == blend;
     }
-    if (!join) {
+    if (join) {
+        batchBox_ = together;
+        batchTrimmed_ = batchTrimmed_ || trimmed;
+    } else {
         flush();
         batch_ = kind;
         batchTexture_ = texture;
         batchOpaque_ = wantsAuto;
         batchBlend_ = wantsAuto ? BlendFunc::DISABLE : blend;
+        batchBox_ = box;
+        batchTrimmed_ = trimmed;
     }
-    const AffineTransform& t = extra_.back();
-    if (t.isIdentity()) {
-        vertices_.insert(vertices_.end(), quad, quad + 4);
-    } else {
-        for (int i = 0; i < 4; ++i) {
-            RenderVertex v = quad[i];
-            Point p = t.apply(Point(v.x, v.y));
-            v.x = p.x;
-            v.y = p.y;
-            vertices_.push_back(v);
-        }
-    }
-    batchPixels_ += quadArea(&vertices_[vertices_.size() - 4], fillClip_) * pixelsPerPoint_;
+    vertices_.insert(vertices_.end(), placed, placed + 4);
     ++quads_;
 }
 
@@ -261,6 +329,13 @@ void Renderer::drawQuad(Texture2D* texture, const RenderVertex quad[4], const Bl
     appendQuad(Batch::Textured, name, quad, blend, opaque);
 }
 
+void Renderer::drawTrimmedQuad(Texture2D* texture, const RenderVertex quad[4], const Point visible[4],
+                               const BlendFunc& blend) {
+    if (!texture) return drawQuad(texture, quad, blend);
+    bool opaque = texture->isOpaque() && quad[0].a == 255 && quad[1].a == 255 && quad[2].a == 255 && quad[3].a == 255;
+    appendQuad(Batch::Textured, texture->glName(), quad, blend, opaque, visible);
+}
+
 void Renderer::drawColorQuad(const RenderVertex quad[4], const BlendFunc& blend) {
     appendQuad(Batch::Colored, 0, quad, blend, false);
 }
@@ -268,7 +343,6 @@ void Renderer::drawColorQuad(const RenderVertex quad[4], const BlendFunc& blend)
 void Renderer::flush() {
     if (batch_ == Batch::None || vertices_.empty()) {
         batch_ = Batch::None;
-        batchPixels_ = 0;
         return;
     }
     GLState& gl = GLState::instance();
@@ -294,12 +368,35 @@ void Renderer::flush() {
     glVertexAttribPointer(ShaderCache::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(RenderVertex),
                           reinterpret_cast<const void*>(offsetof(RenderVertex, r)));
     GLsizei count = static_cast<GLsizei>(vertices_.size() / 4 * 6);
+    applyScissor(batchBox_);
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, nullptr);
+    applyScissor(targetBox_);
     ++drawCalls_;
-    countFill(batchPixels_, batchBlend_);
-    batchPixels_ = 0;
+    // Fill: each quad inside the scissor (cut exactly when it is axis-aligned).
+    Rect clip((batchBox_.x0 - pixelOriginX_) / pixelScaleX_, (batchBox_.y0 - pixelOriginY_) / pixelScaleY_,
+              (batchBox_.x1 - batchBox_.x0) / pixelScaleX_, (batchBox_.y1 - batchBox_.y0) / pixelScaleY_);
+    float cx0 = std::max(clip.getMinX(), fillClip_.getMinX()), cy0 = std::max(clip.getMinY(), fillClip_.getMinY());
+    float cx1 = std::min(clip.getMaxX(), fillClip_.getMaxX()), cy1 = std::min(clip.getMaxY(), fillClip_.getMaxY());
+    clip = Rect(cx0, cy0, std::max(0.f, cx1 - cx0), std::max(0.f, cy1 - cy0));
+    double clipArea = static_cast<double>(clip.size.width) * clip.size.height;
+    double points = 0;
+    for (size_t q = 0; q + 3 < vertices_.size(); q += 4) points += std::min(quadArea(&vertices_[q], clip), clipArea);
+    countFill(points * pixelsPerPoint_, batchBlend_);
     vertices_.clear();
     batch_ = Batch::None;
+}
+
+void Renderer::applyScissor(const PixelBox& box) {
+    bool whole = box.x0 <= targetBox_.x0 && box.y0 <= targetBox_.y0 && box.x1 >= targetBox_.x1 &&
+                 box.y1 >= targetBox_.y1;
+    if (whole) {
+        if (scissorOn_) glDisable(GL_SCISSOR_TEST);
+        scissorOn_ = false;
+        return;
+    }
+    if (!scissorOn_) glEnable(GL_SCISSOR_TEST);
+    scissorOn_ = true;
+    glScissor(box.x0, box.y0, std::max(0, box.x1 - box.x0), std::max(0, box.y1 - box.y0));
 }
 
 void Renderer::countFill(double pixels, const BlendFunc& blend) {

@@ -57,7 +57,8 @@ bool Texture2D::initWithRGBA(const uint8_t* rgba, int width, int height, bool al
     return initWithPremultiplied(std::move(pixels), width, height);
 }
 
-bool Texture2D::initWithPremultiplied(std::vector<uint8_t>&& rgba, int width, int height) {
+bool Texture2D::initWithPremultiplied(std::vector<uint8_t>&& rgba, int width, int height,
+                                      const AlphaCoverage& coverage) {
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) return false;
     width_ = width;
     height_ = height;
@@ -65,8 +66,13 @@ bool Texture2D::initWithPremultiplied(std::vector<uint8_t>&& rgba, int width, in
     sourceFile_.clear();
     keepPixels_ = false;
     pixels_ = std::move(rgba);
-    opaque_ = true;
-    for (size_t i = 3; i < pixels_.size() && opaque_; i += 4) opaque_ = pixels_[i] == 255;
+    coverage_ = coverage;
+    if (coverage_.known()) {
+        opaque_ = coverage_.fullyOpaque();
+    } else {
+        opaque_ = true;
+        for (size_t i = 3; i < pixels_.size() && opaque_; i += 4) opaque_ = pixels_[i] == 255;
+    }
     // New content: the GL copy (if any) is refreshed on next use.
     releaseGLTexture();
     return true;
@@ -79,6 +85,7 @@ bool Texture2D::initRenderTarget(int width, int height) {
     height_ = height;
     renderTarget_ = true;
     opaque_ = false;
+    coverage_ = AlphaCoverage();
     sourceFile_.clear();
     pixels_.clear();
     return true;
@@ -106,8 +113,10 @@ bool Texture2D::reloadPixels() const {
         pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
         return false;
     }
+    // The file may have changed since: draw what it holds now, wherever it can be seen.
+    image.premultiplyAlpha();
+    if (coverage_.known()) coverage_ = image.coverage();
     pixels_ = std::move(image.data());
-    premultiply(pixels_);
     return true;
 }
 

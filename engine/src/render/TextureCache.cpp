@@ -86,7 +86,7 @@ Texture2D* TextureCache::takeWarm(const std::string& fileName) {
     if (!decoded->ok) return nullptr;
     Image& image = decoded->image;
     auto* texture = new Texture2D();
-    texture->initWithPremultiplied(std::move(image.data()), image.width(), image.height());
+    texture->initWithPremultiplied(std::move(image.data()), image.width(), image.height(), image.coverage());
     texture->setSourceFile(warm->path);
     return texture;
 }
@@ -110,7 +110,7 @@ Texture2D* TextureCache::addImage(const std::string& fileName) {
         if (image.initWithFile(path)) {
             image.premultiplyAlpha();
             texture = new Texture2D();
-            texture->initWithPremultiplied(std::move(image.data()), image.width(), image.height());
+            texture->initWithPremultiplied(std::move(image.data()), image.width(), image.height(), image.coverage());
             // A picture of the pack can be read again when its pixels are
             // needed; one the game saved (the writable directory) may have
             // changed by then, so its pixels stay.

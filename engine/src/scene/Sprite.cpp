@@ -1,6 +1,7 @@
 #include "stage/scene/Sprite.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "stage/base/Check.h"
 #include "stage/base/Log.h"
@@ -129,6 +130,28 @@ void Sprite::getQuadCorners(Point out[4]) const {
     out[3] = Point(contentSize_.width, contentSize_.height);
 }
 
+namespace {
+// The part [lo, hi] of 0..1 along a quad edge whose texture coordinate runs
+// from c0 to c1 that samples coordinates in [a0, a1] only. False when none.
+bool spanFor(float c0, float c1, float a0, float a1, float& lo, float& hi) {
+    if (c0 == c1) {
+        lo = 0.f;
+        hi = 1.f;
+        return c0 >= a0 && c0 <= a1;
+    }
+    float s0 = (a0 - c0) / (c1 - c0), s1 = (a1 - c0) / (c1 - c0);
+    lo = std::max(0.f, std::min(s0, s1));
+    hi = std::min(1.f, std::max(s0, s1));
+    return hi > lo;
+}
+
+// True when a fully transparent source pixel leaves the target as it is,
+// so that leaving such pixels out changes nothing.
+bool transparentIsNoOp(const BlendFunc& b) {
+    return b.dst == blend::ONE || b.dst == blend::ONE_MINUS_SRC_ALPHA || b.dst == blend::ONE_MINUS_SRC_COLOR;
+}
+}  // namespace
+
 void Sprite::draw(Renderer* renderer, const AffineTransform& nodeToWorld) {
     if (!renderer || !texture_) return;
     Point corners[4];
@@ -156,7 +179,28 @@ void Sprite::draw(Renderer* renderer, const AffineTransform& nodeToWorld) {
         quad[i].v = vs[i];
         setVertexColor(quad[i], getColor(), getOpacity(), blend);
     }
-    renderer->drawQuad(texture_, quad, blend);
+    const AlphaCoverage& coverage = texture_->coverage();
+    if (!coverage.known() || !transparentIsNoOp(blend)) {
+        renderer->drawQuad(texture_, quad, blend);
+        return;
+    }
+    // The part of the quad that samples the picture's visible pixels: its
+    // transparent border adds nothing there. Linear filtering reads the
+    // texels next to a sample, so the visible rectangle grows by one texel.
+    // The quad itself is drawn whole, cut by the renderer, so that every
+    // pixel keeps the texture coordinate it has on the whole quad.
+    const PixelRect& vis = coverage.visible();
+    if (vis.empty()) return;
+    float ax0 = static_cast<float>(std::max(0, vis.x - 1)) / tw;
+    float ax1 = std::min(tw, static_cast<float>(vis.x + vis.width + 1)) / tw;
+    float ay0 = static_cast<float>(std::max(0, vis.y - 1)) / th;
+    float ay1 = std::min(th, static_cast<float>(vis.y + vis.height + 1)) / th;
+    float x0, x1, y0, y1;  // fractions of the quad from its left and bottom edges
+    if (!spanFor(u0, u1, ax0, ax1, x0, x1) || !spanFor(vBottom, vTop, ay0, ay1, y0, y1)) return;
+    const float w = contentSize_.width, h = contentSize_.height;
+    Point visible[4] = {nodeToWorld.apply(Point(w * x0, h * y0)), nodeToWorld.apply(Point(w * x1, h * y0)),
+                        nodeToWorld.apply(Point(w * x0, h * y1)), nodeToWorld.apply(Point(w * x1, h * y1))};
+    renderer->drawTrimmedQuad(texture_, quad, visible, blend);
 }
 
 }  // namespace stage

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "stage/render/AlphaCoverage.h"
+
 namespace stage {
 
 class Image {
@@ -50,7 +52,12 @@ public:
     const uint8_t* pixelAt(int x, int y) const { return &pixels_[(static_cast<size_t>(y) * width_ + x) * 4]; }
 
     void flipVertically();
+    // Premultiplies the colours by alpha and, in the same visit of the
+    // pixels, finds where the picture can be seen (coverage()).
     void premultiplyAlpha();
+    // What the last premultiplyAlpha found; unknown before it, and stale
+    // once the pixels are changed through data().
+    const AlphaCoverage& coverage() const { return coverage_; }
 
 private:
     bool decodePng(const uint8_t* data, size_t size, const std::string& what);
@@ -62,6 +69,7 @@ private:
     int statedHeight_ = 0;
     bool hasAlpha_ = false;
     std::vector<uint8_t> pixels_;
+    AlphaCoverage coverage_;
 };
 
 }  // namespace stage

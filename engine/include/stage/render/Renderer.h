@@ -78,6 +78,13 @@ public:
     // --- used by the drawables' draw() ---
     // A textured quad: corners in order bottom-left, bottom-right, top-left, top-right.
     void drawQuad(Texture2D* texture, const RenderVertex quad[4], const BlendFunc& blend);
+    // A textured quad whose texture is fully transparent outside the
+    // quadrilateral `visible` (corners in the quad's order and points): the
+    // pixels outside it are left out with the scissor, so every pixel drawn
+    // keeps exactly the value the whole quad gives it. Only for blend
+    // functions under which a transparent source leaves the target as it is.
+    void drawTrimmedQuad(Texture2D* texture, const RenderVertex quad[4], const Point visible[4],
+                         const BlendFunc& blend);
     // An untextured quad (solid colours per corner).
     void drawColorQuad(const RenderVertex quad[4], const BlendFunc& blend);
     // Indexed triangles (fans, strips made into lists, grid meshes). `texture` may be null.
@@ -115,10 +122,13 @@ public:
 
     // --- statistics ---
     int drawCallsLastFrame() const { return drawCallsLastFrame_; }
-    int drawCalls() const { return drawCalls_; }  // since beginFrame
+    // Counted from the end of the last frame, so a frame's figures include
+    // what was drawn into render targets between frames.
+    int drawCalls() const { return drawCalls_; }  // since the last endFrame
     int quadsLastFrame() const { return quadsLastFrame_; }
     // Pixels of the last frame drawn with blending on and off (screen and
-    // off-screen targets together; the clear is not counted).
+    // off-screen targets together, cut to what the target shows and to the
+    // scissor; the clear is not counted).
     double blendedPixelsLastFrame() const { return blendedPixelsLastFrame_; }
     double opaquePixelsLastFrame() const { return opaquePixelsLastFrame_; }
 
@@ -140,7 +150,17 @@ private:
     enum class Batch { None, Textured, Colored };
     void createGLObjects();
     void applyTargetViewport();
-    void appendQuad(Batch kind, unsigned texture, const RenderVertex quad[4], const BlendFunc& blend, bool opaque);
+    // Pixels of the current target, x0/y0 included, x1/y1 not.
+    struct PixelBox {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        long long area() const { return x1 > x0 && y1 > y0 ? static_cast<long long>(x1 - x0) * (y1 - y0) : 0; }
+    };
+    void appendQuad(Batch kind, unsigned texture, const RenderVertex quad[4], const BlendFunc& blend, bool opaque,
+                    const Point* visible = nullptr);
+    // The target pixels holding every point of `corners` (after the extra transform when `transformed`).
+    PixelBox pixelBox(const Point* corners, int count) const;
+    void applyScissor(const PixelBox& box);
+    static PixelBox unite(const PixelBox& a, const PixelBox& b);
     unsigned whiteTexture();
     void countFill(double pixels, const BlendFunc& blend);
 
@@ -165,15 +185,20 @@ private:
     unsigned batchTexture_ = 0;
     BlendFunc batchBlend_;
     bool batchOpaque_ = false;  // blending switched off because every quad so far is opaque
+    PixelBox batchBox_;         // the scissor: what the batch's quads may change
+    bool batchTrimmed_ = false;  // a quad of the batch leaves out many pixels of its own
+    bool scissorOn_ = false;
+    // Points to target pixels: pixel = origin + point × scale.
+    float pixelOriginX_ = 0, pixelOriginY_ = 0, pixelScaleX_ = 1, pixelScaleY_ = 1;
+    PixelBox targetBox_;
     std::vector<RenderVertex> vertices_;
     std::vector<uint16_t> indices_;
 
     int drawCalls_ = 0, drawCallsLastFrame_ = 0;
     int quads_ = 0, quadsLastFrame_ = 0;
-    // Fill: the open batch's pixels, then the frame's by blending.
+    // Fill of the frame, by blending.
     Rect fillClip_{0.f, 0.f, 320.f, 480.f};
     double pixelsPerPoint_ = 1.0;
-    double batchPixels_ = 0;
     double blendedPixels_ = 0, opaquePixels_ = 0;
     double blendedPixelsLastFrame_ = 0, opaquePixelsLastFrame_ = 0;
 };

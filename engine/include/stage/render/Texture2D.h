@@ -16,6 +16,7 @@
 
 #include "stage/base/Geometry.h"
 #include "stage/base/Ref.h"
+#include "stage/render/AlphaCoverage.h"
 
 namespace stage {
 
@@ -36,8 +37,12 @@ public:
     // Takes straight (not premultiplied) RGBA8 pixels, top row first, and
     // premultiplies them. Replaces any earlier content.
     bool initWithRGBA(const uint8_t* rgba, int width, int height, bool alreadyPremultiplied = false);
-    // Takes pixels already premultiplied (RGBA8, top row first) without copying them.
-    bool initWithPremultiplied(std::vector<uint8_t>&& rgba, int width, int height);
+    // Takes pixels already premultiplied (RGBA8, top row first) without
+    // copying them, with where they can be seen when that is known (a
+    // picture decoded by Image::premultiplyAlpha); without it the whole
+    // texture counts as visible.
+    bool initWithPremultiplied(std::vector<uint8_t>&& rgba, int width, int height,
+                               const AlphaCoverage& coverage = AlphaCoverage());
     bool initRenderTarget(int width, int height);
 
     int pixelsWide() const { return width_; }
@@ -51,6 +56,8 @@ public:
     bool isRenderTarget() const { return renderTarget_; }
     // True when every pixel has full alpha (never for render targets).
     bool isOpaque() const { return opaque_; }
+    // Where the pixels can be seen (unknown for textures with no picture file).
+    const AlphaCoverage& coverage() const { return coverage_; }
 
     // Premultiplied RGBA8, top row first; empty for render targets. Read
     // again from the source file when they were let go, and kept from then on.
@@ -93,6 +100,7 @@ private:
     bool missing_ = false;
     bool renderTarget_ = false;
     bool opaque_ = false;
+    mutable AlphaCoverage coverage_;
     bool linear_ = true;
     bool filterDirty_ = false;
     unsigned glName_ = 0;
