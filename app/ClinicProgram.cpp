@@ -215,6 +215,7 @@ int ClinicProgram::run(int argc, char** argv) {
         STAGE_LOGI(kTag, "headless without --script, --seconds or --frames: running until interrupted");
 
     FrameStats stats;
+    if (options.fillRates) stats.setFillRates({true, (*options.fillRates)[0], (*options.fillRates)[1], (*options.fillRates)[2]});
     FrameLoop loop(limits, window.get(), input.get(), script.get(), host, stats);
     if (!options.screen.empty()) loop.showScreenAfterFirstFrame(options.screen);
     long long frames = loop.run();

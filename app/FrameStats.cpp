@@ -121,20 +121,34 @@ std::string FrameStats::report(int frameWidth, int frameHeight) const {
         line("stats: slow frame %zu in %s: update %.2f ms, update + draw %.2f ms\n", i,
              sceneNames_[frames_[i].scene].c_str(), frames_[i].updateMs, total(i));
     }
-    std::map<size_t, std::vector<double>> perScene, blendedPerScene;
+    std::map<size_t, std::vector<double>> perScene, callsPerScene, blendedPerScene, opaquePerScene;
     for (size_t i = 0; i < frames_.size(); ++i) {
         if (!steady[i]) continue;
         perScene[frames_[i].scene].push_back(frames_[i].updateMs + frames_[i].drawMs);
+        callsPerScene[frames_[i].scene].push_back(frames_[i].drawCalls);
         blendedPerScene[frames_[i].scene].push_back(frames_[i].blendedPixels);
+        opaquePerScene[frames_[i].scene].push_back(frames_[i].opaquePixels);
     }
     for (size_t scene = 0; scene < sceneNames_.size(); ++scene) {
         auto it = perScene.find(scene);
         if (it == perScene.end()) continue;
         Summary s = summarize(it->second);
+        Summary dc = summarize(callsPerScene[scene]);
         Summary b = summarize(blendedPerScene[scene]);
+        Summary o = summarize(opaquePerScene[scene]);
+        std::string floor;
+        if (rates_.given) {
+            // What the median frame's own fill costs at the measured rates.
+            double floorMs = rates_.clearMs + (o.median * rates_.opaqueNsPerPixel + b.median * rates_.blendedNsPerPixel) / 1e6;
+            char text[96];
+            std::snprintf(text, sizeof text, "; fill floor %.3f ms, median %.2f and p95 %.2f times it", floorMs,
+                          floorMs > 0 ? s.median / floorMs : 0.0, floorMs > 0 ? s.p95 / floorMs : 0.0);
+            floor = text;
+        }
         line("stats: steady %s: %zu frames, update + draw median %.3f ms, p95 %.3f ms, max %.3f ms; blended fill "
-             "median %.2f frames\n",
-             sceneNames_[scene].c_str(), it->second.size(), s.median, s.p95, s.max, b.median / framePixels);
+             "median %.2f frames; opaque fill median %.2f frames; draw calls median %.0f%s\n",
+             sceneNames_[scene].c_str(), it->second.size(), s.median, s.p95, s.max, b.median / framePixels,
+             o.median / framePixels, dc.median, floor.c_str());
     }
 
     if (firstFrameMs_ >= 0) {

@@ -42,6 +42,14 @@ public:
     void addFrame(const Frame& frame);
     // Milliseconds from process start (and from main) to the first frame drawn.
     void setFirstFrame(double sinceProcessStartMs, double sinceMainMs);
+    // Per-pixel costs of the target (from fill_floor_bench): with them each
+    // scene's steady frames are set against the cost of their own fill
+    // (clear + opaque pixels × opaque rate + blended pixels × blended rate).
+    struct FillRates {
+        bool given = false;
+        double clearMs = 0, opaqueNsPerPixel = 0, blendedNsPerPixel = 0;
+    };
+    void setFillRates(const FillRates& rates) { rates_ = rates; }
     // Printed at the end of the report (texture cache, memory).
     void addExitLine(const std::string& line) { exitLines_.push_back(line); }
 
@@ -73,6 +81,7 @@ private:
     std::vector<Stored> frames_;
     std::vector<std::string> sceneNames_;
     std::vector<std::string> exitLines_;
+    FillRates rates_;
     double firstFrameMs_ = -1;
     double firstFrameSinceMainMs_ = -1;
 };

@@ -3,6 +3,7 @@
 #include <getopt.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -22,6 +23,7 @@ enum LongOnly {
     kWritableDir,
     kSeed,
     kStats,
+    kFillRates,
     kFrame,
     kBanner,
     kAdReady,
@@ -94,6 +96,7 @@ bool Options::parse(int argc, char** argv, Options& out, std::string& error) {
         {"writable-dir", required_argument, nullptr, kWritableDir},
         {"seed", required_argument, nullptr, kSeed},
         {"stats", no_argument, nullptr, kStats},
+        {"fill-rates", required_argument, nullptr, kFillRates},
         {"frame", required_argument, nullptr, kFrame},
         {"banner", required_argument, nullptr, kBanner},
         {"ad-ready", no_argument, nullptr, kAdReady},
@@ -143,6 +146,26 @@ bool Options::parse(int argc, char** argv, Options& out, std::string& error) {
                 break;
             }
             case kStats: out.stats = true; break;
+            case kFillRates: {
+                // CLEAR_MS,OPAQUE_NS,BLENDED_NS
+                std::array<double, 3> r{};
+                size_t start = 0;
+                bool ok = true;
+                for (size_t k = 0; k < 3 && ok; ++k) {
+                    size_t comma = value.find(',', start);
+                    if ((k < 2) != (comma != std::string::npos)) ok = false;
+                    std::string part = value.substr(start, k < 2 ? comma - start : std::string::npos);
+                    ok = ok && parseDouble(part, r[k]) && r[k] >= 0;
+                    start = comma + 1;
+                }
+                if (!ok) {
+                    error = "--fill-rates needs CLEAR_MS,OPAQUE_NS,BLENDED_NS (three numbers of at least 0), not \"" +
+                            value + "\"";
+                    return false;
+                }
+                out.fillRates = r;
+                break;
+            }
             case kFrame:
                 if (!parseFrameSize(value, out.frameWidth, out.frameHeight)) {
                     error = "--frame needs WIDTHxHEIGHT in pixels (1 to 8192 each), not \"" + value + "\"";
@@ -210,6 +233,9 @@ std::string Options::helpText() {
         "                       fill per frame, the worst frames of every scene\n"
         "                       change, steady frames per scene, the texture\n"
         "                       cache and the peak resident memory\n"
+        "  --fill-rates C,O,B   with --stats, set each scene's steady frames against\n"
+        "                       its fill floor: C ms for the clear, O and B ns per\n"
+        "                       opaque and blended pixel (from fill_floor_bench)\n"
         "  --frame WxH          frame size in pixels (default: fits the screen in\n"
         "                       portrait; 540x960 headless). A window too big for\n"
         "                       the screen is shown scaled down; the game still\n"

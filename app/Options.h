@@ -3,6 +3,7 @@
 // checks its value before anything starts; a bad one is reported with the
 // reason and the program stops with a non-zero status.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +29,8 @@ public:
     std::optional<uint32_t> seed;
     // At exit, the frame-time report on standard output.
     bool stats = false;
+    // --fill-rates: clear ms, opaque and blended ns per pixel.
+    std::optional<std::array<double, 3>> fillRates;
     // Frame size in pixels; 0 × 0 picks the default for the mode.
     int frameWidth = 0;
     int frameHeight = 0;

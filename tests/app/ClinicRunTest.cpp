@@ -202,6 +202,9 @@ TEST_F(ClinicRun, BadOptionsAreRefusedAndHelpListsTheOptions) {
         {"--seconds -2", "--seconds needs a number"},
         {"--frames many", "--frames needs a whole number"},
         {"--seed -1", "--seed needs a whole number"},
+        {"--fill-rates 0.2,4", "--fill-rates needs CLEAR_MS,OPAQUE_NS,BLENDED_NS"},
+        {"--fill-rates 0.2,4,-1", "--fill-rates needs CLEAR_MS,OPAQUE_NS,BLENDED_NS"},
+        {"--fill-rates 0.2,4,5,6", "--fill-rates needs CLEAR_MS,OPAQUE_NS,BLENDED_NS"},
         {"--headless --script", "--script needs a value"},
         {"--headless extra", "unexpected argument \"extra\""},
         {"--screen ''", "--screen needs a screen class name"},
@@ -214,7 +217,7 @@ TEST_F(ClinicRun, BadOptionsAreRefusedAndHelpListsTheOptions) {
     Outcome help = clinic("--help");
     EXPECT_EQ(help.status, 0);
     for (const char* option : {"--headless", "--script", "--shot-dir", "--state-out", "--seconds", "--frames",
-                               "--fast", "--writable-dir", "--seed", "--stats", "--frame", "--banner", "--ad-ready",
+                               "--fast", "--writable-dir", "--seed", "--stats", "--fill-rates", "--frame", "--banner", "--ad-ready",
                                "--screen", "Exit status", "STAGE_LOG_LEVEL", "CLINIC_ANALYTICS_TRACKING_ID",
                                "SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "~/.local/share/clinic"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
