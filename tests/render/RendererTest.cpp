@@ -356,3 +356,62 @@ TEST(RendererWindow, FrameTooBigForTheScreenIsRenderedWholeAndShownScaledDown) {
     EXPECT_EQ(small.pixelAt(75, 75)[2], 255);
     EXPECT_EQ(small.pixelAt(75, 75)[0], 0);
 }
+
+// The clear is left out only when the frame's first draw writes every pixel:
+// after a red frame, each case's second frame must show the clear (black)
+// wherever its own draw leaves a pixel, and never red.
+TEST(RendererClear, OnlyAFirstDrawWritingEveryPixelStandsInForTheClear) {
+    rt::GLFixture gl;
+    ASSERT_TRUE(gl.start(320, 480));
+    Texture2D* red = solidTexture(255, 0, 0);
+    Texture2D* green = solidTexture(0, 255, 0);
+    Texture2D* glass = solidTexture(0, 0, 255, 128);
+    struct Case {
+        const char* what;
+        Box box;
+        Texture2D* texture;
+        uint8_t alpha;
+        bool maskFirst;  // a colour mask set before the draw
+        int x, y;        // a pixel (top row first) that must not be red
+    };
+    const Case cases[] = {
+        {"nothing drawn", {0, 0, 0, 0}, nullptr, 255, false, 10, 10},
+        {"one point short", {1, 0, 319, 480}, green, 255, false, 0, 240},
+        {"see-through", {0, 0, 320, 480}, glass, 255, false, 10, 10},
+        {"faded", {0, 0, 320, 480}, green, 200, false, 10, 10},
+        {"masked", {0, 0, 320, 480}, green, 255, true, 10, 10},
+    };
+    RenderVertex q[4];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gl.renderer->beginFrame();
+        quad(q, 0, 0, 320, 480);
+        gl.renderer->drawQuad(red, q, BlendFunc::ALPHA_PREMULTIPLIED);
+        gl.renderer->endFrame();
+        gl.renderer->beginFrame();
+        if (c.maskFirst) gl.renderer->setColorMask(false, true, true, true);
+        if (c.texture) {
+            quad(q, c.box.x, c.box.y, c.box.w, c.box.h, c.alpha);
+            gl.renderer->drawQuad(c.texture, q, BlendFunc::ALPHA_PREMULTIPLIED);
+        }
+        gl.renderer->endFrame();
+        EXPECT_TRUE(gl.renderer->clearedLastFrame());
+        gl.renderer->setColorMask(true, true, true, true);
+        Image img = gl.screen();
+        EXPECT_LT(img.pixelAt(c.x, c.y)[0], 100) << "red from the frame before shows through";
+    }
+    // An opaque quad over the whole frame (and past it) takes the clear's place.
+    gl.renderer->beginFrame();
+    quad(q, -5, 0, 330, 480);
+    gl.renderer->drawQuad(green, q, BlendFunc::ALPHA_PREMULTIPLIED);
+    quad(q, 10, 10, 20, 20);
+    gl.renderer->drawQuad(glass, q, BlendFunc::ALPHA_PREMULTIPLIED);
+    gl.renderer->endFrame();
+    EXPECT_FALSE(gl.renderer->clearedLastFrame());
+    Image img = gl.screen();
+    EXPECT_EQ(img.pixelAt(0, 0)[1], 255);
+    EXPECT_EQ(img.pixelAt(319, 479)[1], 255);
+    red->release();
+    green->release();
+    glass->release();
+}

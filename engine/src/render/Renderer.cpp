@@ -114,6 +114,7 @@ void Renderer::reloadAfterContextLoss() {
     vertices_.clear();
     indices_.clear();
     targets_.clear();
+    clearPending_ = false;
     vbo_ = ibo_ = 0;
     scissorOn_ = false;
     Texture2D::forgetAllGLNames();
@@ -203,15 +204,49 @@ void Renderer::beginFrame() {
     extra_.assign(1, AffineTransform::identity());
     GLState::instance().bindFramebuffer(screenFramebuffer_);
     GLState::instance().colorMask(true, true, true, true);
+    // The clear waits for the first draw: when that draw writes every pixel
+    // of the frame whatever was there (an opaque full-screen background),
+    // clearing first would only cost time.
+    clearPending_ = true;
+    applyTargetViewport();
+}
+
+void Renderer::clearIfPending(bool coveredByBatch) {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    clearedLastFrame_ = !coveredByBatch;
+    if (coveredByBatch) return;
+    GLState::instance().bindFramebuffer(screenFramebuffer_);
     // Clear the whole frame (the viewport may leave parts of it untouched).
     glViewport(0, 0, frameWidth_, frameHeight_);
     glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
     glClear(GL_COLOR_BUFFER_BIT);
-    applyTargetViewport();
+    if (targets_.empty()) {
+        applyTargetViewport();
+    } else {
+        GLState::instance().bindFramebuffer(targets_.back().fbo);
+        glViewport(0, 0, targets_.back().width, targets_.back().height);
+    }
+}
+
+bool Renderer::batchCoversFrame() const {
+    // Blending off writes what the quad gives whatever the target held; the
+    // batch's first quad is drawn first, so if it is an axis-aligned
+    // rectangle holding every pixel of the frame, nothing of the clear shows.
+    if (!targets_.empty() || batchBlend_ != BlendFunc::DISABLE || vertices_.size() < 4) return false;
+    const RenderVertex* q = vertices_.data();
+    bool aligned = q[0].y == q[1].y && q[2].y == q[3].y && q[0].x == q[2].x && q[1].x == q[3].x;
+    if (!aligned) return false;
+    float x0 = pixelOriginX_ + std::min(q[0].x, q[1].x) * pixelScaleX_;
+    float x1 = pixelOriginX_ + std::max(q[0].x, q[1].x) * pixelScaleX_;
+    float y0 = pixelOriginY_ + std::min(q[0].y, q[2].y) * pixelScaleY_;
+    float y1 = pixelOriginY_ + std::max(q[0].y, q[2].y) * pixelScaleY_;
+    return x0 <= 0.f && y0 <= 0.f && x1 >= static_cast<float>(frameWidth_) && y1 >= static_cast<float>(frameHeight_);
 }
 
 void Renderer::endFrame() {
     flush();
+    clearIfPending(false);
     drawCallsLastFrame_ = drawCalls_;
     quadsLastFrame_ = quads_;
     blendedPixelsLastFrame_ = blendedPixels_;
@@ -310,7 +345,7 @@ void Renderer::appendQuad(Batch kind, unsigned texture, const RenderVertex quad[
         batchBox_ = together;
         batchTrimmed_ = batchTrimmed_ || trimmed;
     } else {
-        flush();
+        flushBatch();
         batch_ = kind;
         batchTexture_ = texture;
         batchOpaque_ = wantsAuto;
@@ -337,14 +372,22 @@ void Renderer::drawTrimmedQuad(Texture2D* texture, const RenderVertex quad[4], c
 }
 
 void Renderer::drawColorQuad(const RenderVertex quad[4], const BlendFunc& blend) {
-    appendQuad(Batch::Colored, 0, quad, blend, false);
+    bool opaque = quad[0].a == 255 && quad[1].a == 255 && quad[2].a == 255 && quad[3].a == 255;
+    appendQuad(Batch::Colored, 0, quad, blend, opaque);
 }
 
 void Renderer::flush() {
+    flushBatch();
+    // The caller may draw on its own next: the frame must be cleared by then.
+    if (targets_.empty()) clearIfPending(false);
+}
+
+void Renderer::flushBatch() {
     if (batch_ == Batch::None || vertices_.empty()) {
         batch_ = Batch::None;
         return;
     }
+    if (targets_.empty()) clearIfPending(batchCoversFrame());
     GLState& gl = GLState::instance();
     const ShaderCache::Program& p = batch_ == Batch::Textured ? shaders_->textured() : shaders_->colored();
     gl.useProgram(p.id);
@@ -476,6 +519,7 @@ void Renderer::drawTriangles3D(Texture2D* texture, const RenderVertex3D* vertice
 
 void Renderer::pushTarget(unsigned fbo, int width, int height) {
     flush();
+    clearIfPending(false);
     targets_.push_back(Target{fbo, std::max(1, width), std::max(1, height)});
     // A target starts without the extra transform of what drew before it.
     extra_.push_back(AffineTransform::identity());
@@ -503,11 +547,13 @@ void Renderer::popTransform() {
 
 void Renderer::setColorMask(bool r, bool g, bool b, bool a) {
     flush();
+    clearIfPending(false);
     GLState::instance().colorMask(r, g, b, a);
 }
 
 bool Renderer::readTarget(Image& out, int width, int height) {
     flush();
+    clearIfPending(false);
     if (width <= 0 || height <= 0) return false;
     std::vector<uint8_t> px(static_cast<size_t>(width) * height * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

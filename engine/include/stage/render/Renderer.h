@@ -67,7 +67,8 @@ public:
     float designScale() const;
 
     // Starts a frame on the screen: binds the context's frame buffer, sets the
-    // viewport and clears to the clear colour (opaque black by default).
+    // viewport and clears to the clear colour (opaque black by default). The
+    // clear is left out when the frame's first draw writes every pixel.
     void beginFrame();
     // Sends what is batched; the caller swaps buffers afterwards.
     void endFrame();
@@ -97,7 +98,8 @@ public:
                          const uint16_t* indices, int indexCount, const BlendFunc& blend);
     // Size in points of the current target (the design size on the screen).
     Size targetSize() const;
-    // Sends what is batched now (before switching targets or GL state directly).
+    // Sends what is batched now (before switching targets or GL state
+    // directly), and clears the frame if that has not been done yet.
     void flush();
 
     // --- off-screen targets (render textures, grid effects) ---
@@ -122,6 +124,8 @@ public:
 
     // --- statistics ---
     int drawCallsLastFrame() const { return drawCallsLastFrame_; }
+    // False when the last frame's first draw wrote every pixel, so it was not cleared.
+    bool clearedLastFrame() const { return clearedLastFrame_; }
     // Counted from the end of the last frame, so a frame's figures include
     // what was drawn into render targets between frames.
     int drawCalls() const { return drawCalls_; }  // since the last endFrame
@@ -160,6 +164,12 @@ private:
     // The target pixels holding every point of `corners` (after the extra transform when `transformed`).
     PixelBox pixelBox(const Point* corners, int count) const;
     void applyScissor(const PixelBox& box);
+    // Clears the screen if this frame has not been cleared yet, unless the
+    // batch about to be drawn writes every pixel of it.
+    void clearIfPending(bool coveredByBatch);
+    // Draws the open batch, if any.
+    void flushBatch();
+    bool batchCoversFrame() const;
     static PixelBox unite(const PixelBox& a, const PixelBox& b);
     unsigned whiteTexture();
     void countFill(double pixels, const BlendFunc& blend);
@@ -188,6 +198,8 @@ private:
     PixelBox batchBox_;         // the scissor: what the batch's quads may change
     bool batchTrimmed_ = false;  // a quad of the batch leaves out many pixels of its own
     bool scissorOn_ = false;
+    bool clearPending_ = false;
+    bool clearedLastFrame_ = true;
     // Points to target pixels: pixel = origin + point × scale.
     float pixelOriginX_ = 0, pixelOriginY_ = 0, pixelScaleX_ = 1, pixelScaleY_ = 1;
     PixelBox targetBox_;
