@@ -103,6 +103,7 @@ void FrameLoop::runFrame() {
         f.drawCalls = renderer->drawCallsLastFrame();
         f.blendedPixels = renderer->blendedPixelsLastFrame();
         f.opaquePixels = renderer->opaquePixelsLastFrame();
+        f.cleared = renderer->clearedLastFrame();
     }
     f.scene = sceneName(director->getRunningScene());
     f.leaving = director->getNextScene() != nullptr;

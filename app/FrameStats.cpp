@@ -11,7 +11,7 @@ void FrameStats::addFrame(const Frame& frame) {
     size_t scene = static_cast<size_t>(it - sceneNames_.begin());
     if (it == sceneNames_.end()) sceneNames_.push_back(frame.scene);
     frames_.push_back(Stored{frame.updateMs, frame.drawMs, frame.drawCalls, frame.blendedPixels,
-                             frame.opaquePixels, scene, frame.leaving});
+                             frame.opaquePixels, frame.cleared, scene, frame.leaving});
 }
 
 void FrameStats::setFirstFrame(double sinceProcessStartMs, double sinceMainMs) {
@@ -122,12 +122,14 @@ std::string FrameStats::report(int frameWidth, int frameHeight) const {
              sceneNames_[frames_[i].scene].c_str(), frames_[i].updateMs, total(i));
     }
     std::map<size_t, std::vector<double>> perScene, callsPerScene, blendedPerScene, opaquePerScene;
+    std::map<size_t, size_t> clearedPerScene;
     for (size_t i = 0; i < frames_.size(); ++i) {
         if (!steady[i]) continue;
         perScene[frames_[i].scene].push_back(frames_[i].updateMs + frames_[i].drawMs);
         callsPerScene[frames_[i].scene].push_back(frames_[i].drawCalls);
         blendedPerScene[frames_[i].scene].push_back(frames_[i].blendedPixels);
         opaquePerScene[frames_[i].scene].push_back(frames_[i].opaquePixels);
+        if (frames_[i].cleared) ++clearedPerScene[frames_[i].scene];
     }
     for (size_t scene = 0; scene < sceneNames_.size(); ++scene) {
         auto it = perScene.find(scene);
@@ -139,7 +141,8 @@ std::string FrameStats::report(int frameWidth, int frameHeight) const {
         std::string floor;
         if (rates_.given) {
             // What the median frame's own fill costs at the measured rates.
-            double floorMs = rates_.clearMs + (o.median * rates_.opaqueNsPerPixel + b.median * rates_.blendedNsPerPixel) / 1e6;
+            double cleared = static_cast<double>(clearedPerScene[scene]) / static_cast<double>(it->second.size());
+            double floorMs = rates_.clearMs * cleared + (o.median * rates_.opaqueNsPerPixel + b.median * rates_.blendedNsPerPixel) / 1e6;
             char text[96];
             std::snprintf(text, sizeof text, "; fill floor %.3f ms, median %.2f and p95 %.2f times it", floorMs,
                           floorMs > 0 ? s.median / floorMs : 0.0, floorMs > 0 ? s.p95 / floorMs : 0.0);

@@ -28,6 +28,7 @@ public:
         int drawCalls = 0;
         double blendedPixels = 0;
         double opaquePixels = 0;
+        bool cleared = true;   // false when the first draw wrote every pixel in the clear's place
         std::string scene;     // the scene drawn
         bool leaving = false;  // a next scene was set during this frame
     };
@@ -44,7 +45,8 @@ public:
     void setFirstFrame(double sinceProcessStartMs, double sinceMainMs);
     // Per-pixel costs of the target (from fill_floor_bench): with them each
     // scene's steady frames are set against the cost of their own fill
-    // (clear + opaque pixels × opaque rate + blended pixels × blended rate).
+    // (clear, in the share of frames that were cleared, + opaque pixels ×
+    // opaque rate + blended pixels × blended rate).
     struct FillRates {
         bool given = false;
         double clearMs = 0, opaqueNsPerPixel = 0, blendedNsPerPixel = 0;
@@ -75,6 +77,7 @@ private:
         double updateMs, drawMs;
         int drawCalls;
         double blendedPixels, opaquePixels;
+        bool cleared;
         size_t scene;  // index into sceneNames_
         bool leaving;
     };

@@ -99,6 +99,9 @@ void BM_FillFloor(benchmark::State& state) {
     };
     auto quadFrame = [&] {
         renderer->beginFrame();
+        // Cleared first, as the clear-only frame is: an opaque full-frame
+        // quad would otherwise stand in for the clear and hide its cost.
+        renderer->flush();
         for (int i = 0; i < kLayers; ++i) renderer->drawQuad(texture, quad, BlendFunc::ALPHA_PREMULTIPLIED);
         renderer->endFrame();
         glFinish();

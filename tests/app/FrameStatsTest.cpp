@@ -94,16 +94,17 @@ TEST(FrameStats, EachSceneIsSetAgainstItsOwnFillFloor) {
     stats.setFillRates({true, 0.2, 4.0, 5.0});
     for (int i = 0; i < 5; ++i) {
         FrameStats::Frame f = frame("Menu", 1, 1);
+        f.cleared = i != 4;  // the one steady frame left uncleared drops the clear from half the floor
         f.drawCalls = 9;
         f.blendedPixels = 100000;  // 0.5 ms at 5 ns
         f.opaquePixels = 50000;    // 0.2 ms at 4 ns
         stats.addFrame(f);
     }
     std::string report = stats.report(320, 480);
-    // Floor 0.2 + 0.2 + 0.5 = 0.9 ms; the steady frames take 2 ms.
+    // Steady frames 3 (cleared) and 4 (not): floor 0.2 / 2 + 0.2 + 0.5 = 0.8 ms; they take 2 ms.
     EXPECT_NE(report.find("stats: steady Menu: 2 frames, update + draw median 2.000 ms, p95 2.000 ms, max 2.000 ms; "
                           "blended fill median 0.65 frames; opaque fill median 0.33 frames; draw calls median 9; "
-                          "fill floor 0.900 ms, median 2.22 and p95 2.22 times it"),
+                          "fill floor 0.800 ms, median 2.50 and p95 2.50 times it"),
               std::string::npos)
         << report;
 }
