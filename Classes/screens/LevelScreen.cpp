@@ -208,6 +208,7 @@ void LevelScreen::Character_Choose(int number) {
 
     chosen_ = 1;
     Character_Selected = number;
+    ScreenRoutes::patientChosen();
     VYNTimer::VYNScheduleOnce(this, &LevelScreen::Transition_To_PlayArea, 3.0f);
 }
 

@@ -1,5 +1,6 @@
 #include "ScreenPictures.h"
 
+#include <cstdio>
 #include <map>
 
 const std::vector<std::string>& ScreenPictures::of(const std::string& className) {
@@ -40,14 +41,13 @@ const std::vector<std::string>& ScreenPictures::of(const std::string& className)
             "X-Ray-Body-Injury-4.png", "X-Ray-Body-Injury-5.png", "X-Ray-Body-Injury-1.png",
             "X-Ray-Body-Injury-2.png", "X-Ray-Body-Injury_Joint.png", "Bandage-Use-1.png", "Plaster_OnHand_1.png",
             "hidden.png", "indication.png", "Move_Xray3.png", "Move_Xray4.png", "Move_Xray1.png", "Move_Xray2.png",
-            "XRay_Body_Char1_Broken.png", "small_injury_board.png", "right_tick.png", "PLucker_Move_1.png",
+            "small_injury_board.png", "right_tick.png", "PLucker_Move_1.png",
             "Plate.png", "tray_hide.png", "Plucker_Bone_1.png", "Bandage-Use.png", "fx_star.png",
          }},
         {"DressupView",
          {
             "Playarea_Road.png", "Playarea_bg.png", "Playarea_Window.png", "Menu_Level.png", "playarea_next.png",
-            "Dress-Up-Button.png", "DressView_Pad.png", "Girl_Dress_1.png", "Girl_Dress_2.png", "Girl_Dress_3.png",
-            "Girl_Dress_4.png", "Girl_Dress_5.png", "Menu_close.png", "fx_heart.png", "Girl_Dress_Use_1.png",
+            "DressView_Pad.png", "Menu_close.png", "fx_heart.png",
          }},
         {"Design",
          {
@@ -65,4 +65,98 @@ const std::vector<std::string>& ScreenPictures::of(const std::string& className)
     static const std::vector<std::string> kNone;
     auto it = kPictures.find(className);
     return it == kPictures.end() ? kNone : it->second;
+}
+
+const std::vector<std::string>& ScreenPictures::later(const std::string& className) {
+    static const std::map<std::string, std::vector<std::string>> kPictures = {
+        {"HelloWorld", {"Main_soundoff.png"}},
+        // The injury board (its dim, blank board, close button, glow) opens in
+        // both treatment rooms.
+        {"Phase1",
+         {
+            "Light2.png", "Thermometer_Use_0.png", "Thermometer_Use_1.png", "Thermometer_Use_2.png",
+            "Thermometer_Use_3.png", "Thermometer_Use_4.png", "Thermometer_Use_5.png", "Penal_Blank_Button.png",
+            "Ecg-Machin_4.png", "Blood-Pressure-Machine-Use-2.png", "Injection_1_Use.png", "Custom_Popup_Bg.png",
+            "board_blank.png", "injury_Close-Button.png", "fx_glow.png",
+         }},
+        // The band-aid chooser and every band-aid colour besides the board.
+        {"Phase2",
+         {
+            "Penal_Button_6.png", "Penal_Button_7.png", "Penal_Button_8.png", "Penal_Blank_Button.png",
+            "PLucker_Move_2.png", "Plucker_Bone_2.png", "Custom_Popup_Bg.png", "board_blank.png",
+            "injury_Close-Button.png", "fx_glow.png", "plate_pad.png", "pad_belt_1.png", "pad_belt_2.png",
+            "pad_belt_3.png", "pad_belt_4.png", "pad_belt_5.png", "pad_belt_6.png", "pad_belt_7.png",
+            "pad_belt_8.png", "pad_belt_9.png", "pad_belt_10.png", "pad_belt_11.png", "pad_belt_12.png",
+            "Plaster_OnHand_2.png", "Plaster_OnHand_3.png", "Plaster_OnHand_4.png", "Plaster_OnHand_5.png",
+            "Plaster_OnHand_6.png", "Plaster_OnHand_7.png", "Plaster_OnHand_8.png", "Plaster_OnHand_9.png",
+            "Plaster_OnHand_10.png", "Plaster_OnHand_11.png", "Plaster_OnHand_12.png",
+         }},
+        {"DressupView", {"Menu_Level.png"}},
+    };
+    static const std::vector<std::string> kNone;
+    auto it = kPictures.find(className);
+    return it == kPictures.end() ? kNone : it->second;
+}
+
+namespace {
+
+// A picture name, or a run of them: in a patient's own name the first "%d"
+// is the patient's number; the other "%d", where there is one, runs from
+// `first` to `last`.
+struct PatientPictures {
+    const char* name;
+    int first = 0, last = 0;
+    bool patientsOwn = true;  // false: one picture shared by several patients
+};
+
+// The patient in every room: the rig, then every frame its faces show
+// (lids, lips, brows, coughs).
+const PatientPictures kPatient[] = {
+    {"char%d_body.png"}, {"char%d_body_hend_L.png"}, {"char%d_body_hend_R.png"}, {"char%d_cloth_top.png"},
+    {"char%d_cloth_bottom.png"}, {"char%d_ear_L.png"}, {"char%d_ear_R.png"}, {"char%d_face.png"},
+    {"char%d_white_part_L.png"}, {"char%d_white_part_R.png"}, {"char%d_eyeball_L.png"}, {"char%d_eyeball_R.png"},
+    {"char%d_nose.png"}, {"char%d_hair.png"}, {"char%d_eye_ani_L_%d.png", 1, 16}, {"char%d_eye_ani_R_%d.png", 1, 16},
+    {"char%d_lips_%d.png", 1, 14}, {"char%d_eyebrow_L_%d.png", 1, 6}, {"char%d_eyebrow_R_%d.png", 1, 6},
+    {"char%d_cough_%d.png", 1, 2},
+};
+// What each room adds for the patient.
+const PatientPictures kDiagnosis[] = {{"Char%d_Cloth.png"}, {"char%d_Shoes.png"}};
+const PatientPictures kFracture[] = {
+    {"XRay_Body_Char%d_Broken.png"}, {"XRay_Body_Char%d.png"}, {"XRay_Body_Char%d_Joint.png"}};
+// The dress-up room dresses patient 3 as a boy and the others as girls.
+const PatientPictures kGirlDresses[] = {{"Dress-Up-Button.png", 0, 0, false},
+                                        {"Girl_Dress_%d.png", 1, 5, false},
+                                        {"Girl_Dress_Use_%d.png", 1, 5, false}};
+const PatientPictures kBoyDresses[] = {{"Dress-Up-Button_boy.png", 0, 0, false},
+                                       {"Boy_Dress_%d.png", 1, 5, false},
+                                       {"Boy_Dress_Use_%d.png", 1, 5, false}};
+
+template <size_t N>
+void addNames(std::vector<std::string>& out, const PatientPictures (&rows)[N], int patient) {
+    char name[64];
+    for (const PatientPictures& row : rows) {
+        for (int n = row.first; n <= row.last; ++n) {
+            if (row.patientsOwn) std::snprintf(name, sizeof name, row.name, patient, n);
+            else std::snprintf(name, sizeof name, row.name, n);
+            out.push_back(name);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> ScreenPictures::ofPatient(const std::string& className, int patient) {
+    std::vector<std::string> names;
+    if (patient < 1 || patient > 4) return names;
+    const bool diagnosis = className == "Phase1", fracture = className == "Phase2", dressUp = className == "DressupView";
+    if (!diagnosis && !fracture && !dressUp) return names;
+    addNames(names, kPatient, patient);
+    names.push_back("char4_hair_2.png");  // the back hair: shown by patient 4, parked by the others
+    if (diagnosis) addNames(names, kDiagnosis, patient);
+    if (fracture) addNames(names, kFracture, patient);
+    if (dressUp) {
+        if (patient == 3) addNames(names, kBoyDresses, patient);
+        else addNames(names, kGirlDresses, patient);
+    }
+    return names;
 }

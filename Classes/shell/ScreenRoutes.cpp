@@ -2,6 +2,7 @@
 
 #include "Design.h"
 #include "DressupView.h"
+#include "GameState.h"
 #include "HelloWorld.h"
 #include "LevelScreen.h"
 #include "PatientDemo.h"
@@ -71,6 +72,22 @@ stage::Scene* sceneOrPatientSelection(const char* name) {
 
 stage::Scene* nextSceneOf(const char* from) { return sceneOrPatientSelection(ScreenRoutes::nextOf(from).c_str()); }
 
+// While `current` runs: what it shows later first, then the next screen's
+// pictures, each with the chosen patient's. Pictures already cached are
+// skipped; warmed ones not listed any more are let go.
+void warmWhile(const std::string& current, const std::string& next) {
+    std::vector<std::string> names = ScreenPictures::later(current);
+    for (const std::string& screen : {current, next}) {
+        if (screen != current) {
+            const std::vector<std::string>& first = ScreenPictures::of(screen);
+            names.insert(names.end(), first.begin(), first.end());
+        }
+        const std::vector<std::string> patient = ScreenPictures::ofPatient(screen, Character_Selected);
+        names.insert(names.end(), patient.begin(), patient.end());
+    }
+    stage::TextureCache::getInstance()->warmImages(names);
+}
+
 }  // namespace
 
 stage::Scene* ScreenRoutes::splash() { return sceneOrPatientSelection(kSplash); }
@@ -95,12 +112,13 @@ stage::Scene* ScreenRoutes::sceneNamed(const std::string& className) {
     for (const Screen& screen : kScreens) {
         if (className != screen.name) continue;
         stage::Scene* scene = screen.scene();
-        // While this screen runs, the next one's pictures decode in the background.
-        stage::TextureCache::getInstance()->warmImages(ScreenPictures::of(nextOf(className)));
+        warmWhile(className, nextOf(className));
         return scene;
     }
     return nullptr;
 }
+
+void ScreenRoutes::patientChosen() { warmWhile(kPatientSelection, kDiagnosisRoom); }
 
 std::vector<std::string> ScreenRoutes::screenNames() {
     std::vector<std::string> names;

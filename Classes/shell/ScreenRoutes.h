@@ -46,8 +46,13 @@ public:
     static std::string nextOf(const std::string& className);
 
     // A new scene of the screen whose class is `className`; null for a name
-    // not in the screen table (a room not built yet).
+    // not in the screen table (a room not built yet). While it runs, what it
+    // shows later and the next screen's pictures (with the chosen patient's)
+    // decode in the background.
     static stage::Scene* sceneNamed(const std::string& className);
+    // Patient selection calls it once `Character_Selected` is set: the
+    // diagnosis room's pictures and that patient's decode in the background.
+    static void patientChosen();
     // Every screen in the table, in the order the game reaches them, the
     // demo screens last.
     static std::vector<std::string> screenNames();

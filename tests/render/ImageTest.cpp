@@ -391,6 +391,35 @@ TEST_F(TextureCacheTest, WarmedPicturesComeOutAsTheColdOnesAndPurgesDropThem) {
     std::remove((writable + "warm-save.png").c_str());
 }
 
+TEST_F(TextureCacheTest, APurgeWarmsAgainWhatTheLastListStillNames) {
+    auto* cache = TextureCache::getInstance();
+    cache->warmImages({"a.png", "b.png"});
+    Texture2D* a = cache->addImage("a.png");
+    a->retain();  // still shown, as by a sprite
+    EXPECT_EQ(cache->warmCount(), 1u);
+    // A room's purge drops "a.png" from the cache; the next frame warms it
+    // again, so asking for it later decodes nothing on the main thread.
+    cache->removeAllTextures();
+    EXPECT_EQ(cache->warmCount(), 1u);
+    cache->advanceWarm(false);
+    EXPECT_EQ(cache->warmCount(), 2u);
+    Texture2D* again = cache->addImage("a.png");
+    EXPECT_NE(again, a);
+    EXPECT_EQ(again->pixels(), a->pixels());
+    a->release();
+
+    // A build that purges and then names a new list: only the new list is
+    // warmed again.
+    cache->removeUnusedTextures();
+    cache->warmImages({"b.png"});
+    cache->advanceWarm(false);
+    EXPECT_EQ(cache->warmCount(), 1u);
+    cache->dropWarmImages();
+    cache->removeAllTextures();
+    cache->advanceWarm(false);
+    EXPECT_EQ(cache->warmCount(), 0u);
+}
+
 TEST_F(TextureCacheTest, DumpLogsEachTextureAndTheTotal) {
     auto* cache = TextureCache::getInstance();
     cache->addImage("a.png");

@@ -1,11 +1,18 @@
-// A screen built while its pictures still decode in the background shows
-// the same first frame, pixel for pixel, as one built from a cold cache.
+// A screen built while its pictures still decode in the background, or
+// after they were decoded and uploaded ahead, shows the same first frame,
+// pixel for pixel, as one built from a cold cache.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
+#include "GameState.h"
 #include "HelloWorld.h"
 #include "LevelScreen.h"
+#include "Phase1.h"
 #include "ScreenPictures.h"
+#include "stage/platform/FileUtils.h"
 #include "ScreensFixture.h"
 #include "stage/base/Random.h"
 #include "stage/render/Image.h"
@@ -21,17 +28,31 @@ protected:
     }
     void TearDown() override { gl_.stop(); }
 
-    stage::Image firstFrame(stage::Scene* (*build)(), const char* screen, bool warm) {
+    enum class Warm { Cold, Decoding, Uploaded };
+
+    stage::Image firstFrame(stage::Scene* (*build)(), const char* screen, Warm warm) {
         stage::TextureCache* cache = stage::TextureCache::getInstance();
+        cache->dropWarmImages();
         cache->removeAllTextures();
-        if (warm) {
-            cache->warmImages(ScreenPictures::of(screen));
+        std::vector<std::string> names = ScreenPictures::of(screen);
+        const std::vector<std::string> patient = ScreenPictures::ofPatient(screen, Character_Selected);
+        names.insert(names.end(), patient.begin(), patient.end());
+        if (warm != Warm::Cold) {
+            cache->warmImages(names);
             EXPECT_GT(cache->warmCount(), 0u);
+        }
+        if (warm == Warm::Uploaded) {
+            // The frames before the scene change upload what has decoded.
+            for (int i = 0; i < 5000 && cache->warmUploadedCount() < cache->warmCount(); ++i) {
+                cache->advanceWarm(true);
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            EXPECT_EQ(cache->warmUploadedCount(), cache->warmCount());
         }
         stage::Random::getInstance()->seed(7);
         harness_.runScene(build());
-        if (warm) {
-            EXPECT_LT(cache->warmCount(), ScreenPictures::of(screen).size());
+        if (warm != Warm::Cold) {
+            EXPECT_LT(cache->warmCount(), names.size());
         }
         return gl_.read();
     }
@@ -45,12 +66,43 @@ TEST_F(WarmedScreen, FirstFrameIsTheSameAsFromAColdCache) {
     const struct {
         const char* screen;
         stage::Scene* (*build)();
-    } screens[] = {{"HelloWorld", &HelloWorld::scene}, {"LevelScreen", &LevelScreen::scene}};
+        int patient;
+    } screens[] = {{"HelloWorld", &HelloWorld::scene, 0},
+                   {"LevelScreen", &LevelScreen::scene, 0},
+                   // A room with its patient's pictures warmed as well.
+                   {"Phase1", &Phase1::scene, 2}};
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);
-        stage::Image cold = firstFrame(s.build, s.screen, false);
-        stage::Image warm = firstFrame(s.build, s.screen, true);
-        ASSERT_EQ(cold.width(), warm.width());
-        EXPECT_EQ(cold.data(), warm.data());
+        Character_Selected = s.patient;
+        stage::Image cold = firstFrame(s.build, s.screen, Warm::Cold);
+        for (Warm warm : {Warm::Decoding, Warm::Uploaded}) {
+            SCOPED_TRACE(warm == Warm::Decoding ? "decoding" : "uploaded ahead");
+            stage::Image warmed = firstFrame(s.build, s.screen, warm);
+            ASSERT_EQ(cold.width(), warmed.width());
+            EXPECT_EQ(cold.data(), warmed.data());
+        }
     }
+    Character_Selected = 0;
+}
+
+// Every picture a screen warms is in the pack: a name mistyped in the tables
+// would never be warmed and would decode on the main thread when asked for.
+class ScreenPicturesTable : public screens_test::ScreensTest {};
+
+TEST_F(ScreenPicturesTable, EveryNameIsAPictureOfThePack) {
+    for (const char* screen : {"HelloWorld", "LevelScreen", "Phase1", "Phase2", "DressupView", "Design"}) {
+        std::vector<std::string> names = ScreenPictures::of(screen);
+        const std::vector<std::string>& later = ScreenPictures::later(screen);
+        names.insert(names.end(), later.begin(), later.end());
+        for (int patient = 1; patient <= 4; ++patient) {
+            const std::vector<std::string> own = ScreenPictures::ofPatient(screen, patient);
+            names.insert(names.end(), own.begin(), own.end());
+        }
+        for (const std::string& name : names)
+            EXPECT_FALSE(stage::FileUtils::getInstance()->fullPathForFilename(name).empty()) << screen << ": " << name;
+    }
+    // The rooms name their patient; a patient outside 1-4 names nothing.
+    EXPECT_FALSE(ScreenPictures::ofPatient("Phase2", 3).empty());
+    EXPECT_TRUE(ScreenPictures::ofPatient("Phase2", 0).empty());
+    EXPECT_TRUE(ScreenPictures::ofPatient("HelloWorld", 1).empty());
 }

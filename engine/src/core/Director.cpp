@@ -211,6 +211,10 @@ void Director::mainLoop() {
     if (!paused_) scheduler_->update(dt);
     const auto drawStart = std::chrono::steady_clock::now();
     drawScene();
+    // Warmed pictures whose decode is done upload now, a few a frame, so that
+    // the scene that shows them next finds them on the GL side. Counted as
+    // drawing: it is GL work.
+    TextureCache::getInstance()->advanceWarm(renderer_ != nullptr);
     lastUpdateSeconds_ = std::chrono::duration<double>(drawStart - frameStart).count();
     lastDrawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - drawStart).count();
     AutoreleasePool::current()->drain();

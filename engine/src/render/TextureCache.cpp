@@ -1,6 +1,7 @@
 #include "stage/render/TextureCache.h"
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 #include <set>
 
@@ -49,7 +50,25 @@ Texture2D* TextureCache::standIn(int width, int height) {
 struct TextureCache::Warm {
     std::string path;
     ImageDecodePool::Result result;
+    Texture2D* texture = nullptr;  // made and uploaded ahead (held), once the decode is done
+    Warm(std::string p, ImageDecodePool::Result r) : path(std::move(p)), result(std::move(r)) {}
+    Warm(const Warm&) = delete;
+    Warm& operator=(const Warm&) = delete;
+    ~Warm() {
+        if (texture) texture->release();
+    }
 };
+
+namespace {
+// The texture of a decoded picture of the pack: its CPU copy goes once uploaded.
+Texture2D* textureOf(ImageDecodePool::Decoded& decoded, const std::string& path) {
+    Image& image = decoded.image;
+    auto* texture = new Texture2D();
+    texture->initWithPremultiplied(std::move(image.data()), image.width(), image.height(), image.coverage());
+    texture->setSourceFile(path);
+    return texture;
+}
+}  // namespace
 
 bool TextureCache::inWritableDirectory(const std::string& path) const {
     const std::string writable = FileUtils::getInstance()->getWritablePath();
@@ -57,6 +76,7 @@ bool TextureCache::inWritableDirectory(const std::string& path) const {
 }
 
 void TextureCache::warmImages(const std::vector<std::string>& fileNames) {
+    wanted_ = fileNames;
     std::map<std::string, std::shared_ptr<Warm>> kept;
     for (const std::string& name : fileNames) {
         if (textures_.count(name) || kept.count(name)) continue;
@@ -65,13 +85,52 @@ void TextureCache::warmImages(const std::vector<std::string>& fileNames) {
             kept.insert(*it);
             continue;
         }
-        const bool png = name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0;
-        std::string path = png ? FileUtils::getInstance()->fullPathForFilename(name) : std::string();
-        if (path.empty() || inWritableDirectory(path)) continue;
-        kept[name] = std::make_shared<Warm>(Warm{path, ImageDecodePool::instance().decode(path)});
+        startWarm(name, kept);
     }
     // Those no longer wanted are dropped; a decode under way finishes unseen.
     warm_.swap(kept);
+}
+
+void TextureCache::startWarm(const std::string& name, std::map<std::string, std::shared_ptr<Warm>>& into) {
+    const bool png = name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0;
+    std::string path = png ? FileUtils::getInstance()->fullPathForFilename(name) : std::string();
+    if (path.empty() || inWritableDirectory(path)) return;
+    into[name] = std::make_shared<Warm>(path, ImageDecodePool::instance().decode(path));
+}
+
+void TextureCache::advanceWarm(bool upload) {
+    if (warmAgain_) {
+        warmAgain_ = false;
+        warmAgain();
+    }
+    if (!upload) return;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto& kv : warm_) {
+        Warm& warm = *kv.second;
+        if (warm.texture) continue;
+        if (warm.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+        std::shared_ptr<ImageDecodePool::Decoded> decoded = warm.result.get();
+        if (!decoded->ok || decoded->image.data().empty()) continue;  // addImage logs it
+        warm.texture = textureOf(*decoded, warm.path);
+        warm.texture->glName();
+        if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >=
+            kUploadBudgetMs)
+            break;
+    }
+}
+
+size_t TextureCache::warmUploadedCount() const {
+    size_t n = 0;
+    for (const auto& kv : warm_) n += kv.second->texture && kv.second->texture->isUploaded() ? 1 : 0;
+    return n;
+}
+
+void TextureCache::warmAgain() {
+    // What a purge dropped and is still wanted (a room's later pictures, the
+    // patient's faces) decodes again in the background instead of on the
+    // main thread when next asked for.
+    for (const std::string& name : wanted_)
+        if (!textures_.count(name) && !warm_.count(name)) startWarm(name, warm_);
 }
 
 Texture2D* TextureCache::takeWarm(const std::string& fileName) {
@@ -81,14 +140,15 @@ Texture2D* TextureCache::takeWarm(const std::string& fileName) {
     warm_.erase(it);
     // The file must still be the one the search paths name.
     if (FileUtils::getInstance()->fullPathForFilename(fileName) != warm->path) return nullptr;
+    if (warm->texture) {
+        Texture2D* texture = warm->texture;  // the warm entry's reference passes to the cache
+        warm->texture = nullptr;
+        return texture;
+    }
     std::shared_ptr<ImageDecodePool::Decoded> decoded = warm->result.get();  // waits for a decode under way
     // A failed decode goes the usual way, which logs it and gives the stand-in.
     if (!decoded->ok) return nullptr;
-    Image& image = decoded->image;
-    auto* texture = new Texture2D();
-    texture->initWithPremultiplied(std::move(image.data()), image.width(), image.height(), image.coverage());
-    texture->setSourceFile(warm->path);
-    return texture;
+    return textureOf(*decoded, warm->path);
 }
 
 Texture2D* TextureCache::addImage(const std::string& fileName) {
@@ -140,6 +200,7 @@ void TextureCache::removeAllTextures() {
     // Warmed pictures are the next screen's, not textures yet: they stay.
     for (auto& kv : textures_) kv.second->release();
     textures_.clear();
+    warmAgain_ = true;
 }
 
 void TextureCache::removeUnusedTextures() {
@@ -158,6 +219,7 @@ void TextureCache::removeUnusedTextures() {
             ++it;
         }
     }
+    warmAgain_ = true;
 }
 
 void TextureCache::removeTexture(Texture2D* texture) {
@@ -174,6 +236,7 @@ void TextureCache::removeTexture(Texture2D* texture) {
 
 void TextureCache::removeTextureForKey(const std::string& fileName) {
     warm_.erase(fileName);
+    wanted_.erase(std::remove(wanted_.begin(), wanted_.end(), fileName), wanted_.end());
     auto it = textures_.find(fileName);
     if (it == textures_.end()) return;
     it->second->release();

@@ -36,14 +36,29 @@ public:
     void warmImages(const std::vector<std::string>& fileNames);
     // Pictures decoding or decoded and not asked for yet.
     size_t warmCount() const { return warm_.size(); }
-    // Lets go of every warmed picture.
-    void dropWarmImages() { warm_.clear(); }
+    // Once a frame, after drawing (the director calls it). Warms again what a
+    // purge dropped and the last warm list still names; with `upload` (a GL
+    // context is current), makes textures of finished decodes and uploads
+    // them, for at most kUploadBudgetMs a frame (always one at least), so a
+    // scene change neither decodes nor uploads them.
+    void advanceWarm(bool upload);
+    static constexpr double kUploadBudgetMs = 2.0;
+    // Warmed pictures already uploaded and waiting to be asked for.
+    size_t warmUploadedCount() const;
+    // Lets go of every warmed picture and of the warm list.
+    void dropWarmImages() {
+        warm_.clear();
+        wanted_.clear();
+    }
     // The cached texture for a key, or null when it is not cached.
     Texture2D* textureForKey(const std::string& fileName) const;
 
-    // Drops every texture; pictures warmed for the next screen stay warm.
+    // Drops every texture; pictures warmed for the next screen stay warm,
+    // and those of the last warm list that were dropped are warmed again
+    // (from the next advanceWarm, so a build's new list counts).
     void removeAllTextures();
-    // Drops textures that nothing but the cache holds.
+    // Drops textures that nothing but the cache holds, then warms again
+    // those of the last warm list that were dropped.
     void removeUnusedTextures();
     void removeTexture(Texture2D* texture);
     void removeTextureForKey(const std::string& fileName);
@@ -61,6 +76,8 @@ public:
 private:
     struct Warm;
     Texture2D* takeWarm(const std::string& fileName);
+    void startWarm(const std::string& name, std::map<std::string, std::shared_ptr<Warm>>& into);
+    void warmAgain();
     bool inWritableDirectory(const std::string& path) const;
     TextureCache() = default;
     // The checkerboard of that size, made once and kept.
@@ -68,6 +85,8 @@ private:
 
     std::map<std::string, Texture2D*> textures_;
     std::map<std::string, std::shared_ptr<Warm>> warm_;
+    std::vector<std::string> wanted_;  // the last warm list
+    bool warmAgain_ = false;          // a purge dropped textures: warm wanted_ again
     std::map<std::pair<int, int>, Texture2D*> standIns_;
 };
 
