@@ -391,6 +391,41 @@ TEST_F(TextureCacheTest, WarmedPicturesComeOutAsTheColdOnesAndPurgesDropThem) {
     std::remove((writable + "warm-save.png").c_str());
 }
 
+TEST_F(TextureCacheTest, APictureStillDecodingHasItsHeadersSizeAndIsWaitedForWhenNeeded) {
+    auto* cache = TextureCache::getInstance();
+    const std::vector<uint8_t> coldPixels = cache->addImage("a.png")->pixels();
+    cache->removeAllTextures();
+    // A header that states 2 x 2, then a body cut short.
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(FileUtils::getInstance()->readFile(dir_ + "a.png", bytes));
+    bytes.resize(40);
+    std::ofstream(dir_ + "cut.png", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), 40);
+
+    TextureCache::holdDecodesForTesting(true);
+    cache->warmImages({"a.png", "cut.png"});
+    Texture2D* late = cache->addImage("a.png");
+    Texture2D* cut = cache->addImage("cut.png");
+    // Sized from the header without waiting for any decode.
+    EXPECT_TRUE(late->isLate());
+    EXPECT_EQ(late->pixelsWide(), 2);
+    EXPECT_EQ(late->pixelsHigh(), 2);
+    EXPECT_TRUE(cut->isLate());
+    EXPECT_EQ(cut->getContentSize().width, 2);
+    TextureCache::holdDecodesForTesting(false);
+
+    // The first use waits: the same pixels as a cold load, or the stand-in.
+    EXPECT_EQ(late->pixels(), coldPixels);
+    EXPECT_FALSE(late->isLate());
+    EXPECT_FALSE(late->isOpaque());
+    EXPECT_FALSE(late->isMissing());
+    LogCapture cap;
+    EXPECT_TRUE(cut->isMissing());
+    EXPECT_EQ(cut->pixelsWide(), 2);
+    EXPECT_EQ(cut->pixels().size(), 2u * 2 * 4);
+    EXPECT_TRUE(cut->sourceFile().empty());
+    EXPECT_FALSE(cut->antiAlias());
+}
+
 TEST_F(TextureCacheTest, APurgeWarmsAgainWhatTheLastListStillNames) {
     auto* cache = TextureCache::getInstance();
     cache->warmImages({"a.png", "b.png"});

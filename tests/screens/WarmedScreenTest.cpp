@@ -16,6 +16,7 @@
 #include "ScreensFixture.h"
 #include "stage/base/Random.h"
 #include "stage/render/Image.h"
+#include "stage/render/Texture2D.h"
 #include "stage/render/TextureCache.h"
 #include "stage_test/HeadlessScreen.h"
 
@@ -49,8 +50,21 @@ protected:
             }
             EXPECT_EQ(cache->warmUploadedCount(), cache->warmCount());
         }
+        // Built while no decode has finished: sprites take their size from
+        // the headers, and the first draw waits for the pixels.
+        if (warm == Warm::Decoding) stage::TextureCache::holdDecodesForTesting(true);
         stage::Random::getInstance()->seed(7);
-        harness_.runScene(build());
+        stage::Scene* scene = build();
+        if (warm == Warm::Decoding) {
+            size_t late = 0;
+            for (const std::string& name : names) {
+                stage::Texture2D* t = cache->textureForKey(name);
+                late += t && t->isLate() ? 1 : 0;
+            }
+            EXPECT_GT(late, 0u);
+            stage::TextureCache::holdDecodesForTesting(false);
+        }
+        harness_.runScene(scene);
         if (warm != Warm::Cold) {
             EXPECT_LT(cache->warmCount(), names.size());
         }

@@ -3,6 +3,7 @@
 #include <png.h>
 #include <tiffio.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "stage/base/Log.h"
@@ -129,6 +130,26 @@ bool Image::initWithData(const uint8_t* data, size_t size, const std::string& wh
         return decodeTiff(data, size, what);
     STAGE_LOGE(kTag, "%s is not a PNG or TIFF picture", what.c_str());
     return false;
+}
+
+bool Image::readPngSize(const std::string& path, int& width, int& height) {
+    // Signature, then the IHDR chunk: length, type, width, height (big-endian).
+    uint8_t head[24];
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    const size_t got = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    if (got < sizeof head) return false;
+    static const uint8_t pngSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (std::memcmp(head, pngSig, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
+    auto be32 = [&](size_t at) {
+        return uint32_t(head[at]) << 24 | uint32_t(head[at + 1]) << 16 | uint32_t(head[at + 2]) << 8 | head[at + 3];
+    };
+    const uint32_t w = be32(16), h = be32(20);
+    if (!sizeAllowed(w, h)) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
 }
 
 bool Image::initWithRawData(const uint8_t* rgba, int width, int height) {

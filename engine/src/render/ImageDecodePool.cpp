@@ -1,6 +1,7 @@
 #include "render/ImageDecodePool.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace stage {
 
@@ -39,12 +40,25 @@ ImageDecodePool::Result ImageDecodePool::decode(const std::string& path) {
     return result;
 }
 
+void ImageDecodePool::hold(bool held) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        held_ = held;
+    }
+    wake_.notify_all();
+}
+
+std::shared_ptr<ImageDecodePool::Decoded> ImageDecodePool::wait(const Result& result) {
+    if (result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) hold(false);
+    return result.get();
+}
+
 void ImageDecodePool::work() {
     for (;;) {
         std::function<void()> job;
         {
             std::unique_lock<std::mutex> lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            wake_.wait(lock, [this] { return stopping_ || (!held_ && !jobs_.empty()); });
             if (jobs_.empty()) return;  // stopping, nothing left
             job = std::move(jobs_.front());
             jobs_.pop_front();

@@ -36,6 +36,11 @@ public:
 
     // Queues the decode of the file at `path` (a full path).
     Result decode(const std::string& path);
+    // While held, the workers start no job (tests: a build while decodes are
+    // still to come). wait() lets go of the hold first, so nothing waits on it.
+    void hold(bool held);
+    // The decoded picture, waiting for its decode when it is not done yet.
+    std::shared_ptr<Decoded> wait(const Result& result);
 
 private:
     void work();
@@ -44,6 +49,7 @@ private:
     std::condition_variable wake_;
     std::deque<std::function<void()>> jobs_;
     bool stopping_ = false;
+    bool held_ = false;
     std::vector<std::thread> workers_;
 };
 

@@ -66,21 +66,64 @@ bool Texture2D::initWithPremultiplied(std::vector<uint8_t>&& rgba, int width, in
     sourceFile_.clear();
     keepPixels_ = false;
     pixels_ = std::move(rgba);
+    late_ = nullptr;
     coverage_ = coverage;
-    if (coverage_.known()) {
-        opaque_ = coverage_.fullyOpaque();
-    } else {
-        opaque_ = true;
-        for (size_t i = 3; i < pixels_.size() && opaque_; i += 4) opaque_ = pixels_[i] == 255;
-    }
+    findOpacity();
     // New content: the GL copy (if any) is refreshed on next use.
     releaseGLTexture();
     return true;
 }
 
+void Texture2D::findOpacity() const {
+    if (coverage_.known()) {
+        opaque_ = coverage_.fullyOpaque();
+        return;
+    }
+    opaque_ = true;
+    for (size_t i = 3; i < pixels_.size() && opaque_; i += 4) opaque_ = pixels_[i] == 255;
+}
+
+bool Texture2D::initWithLatePixels(int width, int height, std::function<LatePixels()> wait) {
+    if (width <= 0 || height <= 0 || !wait) return false;
+    width_ = width;
+    height_ = height;
+    renderTarget_ = false;
+    sourceFile_.clear();
+    keepPixels_ = false;
+    pixels_.clear();
+    opaque_ = false;
+    coverage_ = AlphaCoverage();
+    late_ = std::move(wait);
+    releaseGLTexture();
+    return true;
+}
+
+void Texture2D::takeLatePixels() const {
+    std::function<LatePixels()> wait = std::move(late_);
+    late_ = nullptr;
+    LatePixels late = wait();
+    if (late.rgba.size() != static_cast<size_t>(width_) * height_ * 4) {
+        // Never drawn from pixels of another size: the stand-in's colour.
+        late.rgba.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+        for (size_t i = 0; i < late.rgba.size(); i += 4) late.rgba[i] = late.rgba[i + 2] = late.rgba[i + 3] = 255;
+        late.missing = true;
+    }
+    pixels_ = std::move(late.rgba);
+    coverage_ = late.missing ? AlphaCoverage() : late.coverage;
+    missing_ = late.missing;
+    // A stand-in has no file to come back from, and shows its squares sharp.
+    if (missing_) {
+        sourceFile_.clear();
+        if (linear_) filterDirty_ = true;
+        linear_ = false;
+    }
+    findOpacity();
+}
+
 bool Texture2D::initRenderTarget(int width, int height) {
     if (width <= 0 || height <= 0 || width > 8192 || height > 8192) return false;
     releaseGLTexture();
+    late_ = nullptr;
     width_ = width;
     height_ = height;
     renderTarget_ = true;
@@ -100,6 +143,7 @@ void Texture2D::premultiply(std::vector<uint8_t>& pixels) {
 }
 
 const std::vector<uint8_t>& Texture2D::pixels() const {
+    settle();
     if (!renderTarget_ && pixels_.empty() && !sourceFile_.empty()) reloadPixels();
     keepPixels_ = true;
     return pixels_;
@@ -165,6 +209,7 @@ void Texture2D::upload() {
         std::vector<uint8_t> zeros(static_cast<size_t>(width_) * height_ * 4, 0);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, zeros.data());
     } else {
+        settle();
         // Rows are uploaded top row first; texture coordinates put v = 0 at
         // the top row accordingly.
         if (pixels_.empty() && !sourceFile_.empty()) reloadPixels();

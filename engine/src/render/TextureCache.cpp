@@ -24,23 +24,29 @@ TextureCache* TextureCache::getInstance() {
 
 Texture2D* TextureCache::missingTexture() { return standIn(kStandInSide, kStandInSide); }
 
+namespace {
+// Magenta and black squares, eight to the shorter side: plainly not art.
+std::vector<uint8_t> checkerboard(int width, int height) {
+    const int square = std::max(1, std::min(width, height) / 8);
+    std::vector<uint8_t> px(static_cast<size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            bool on = ((x / square) + (y / square)) % 2 == 0;
+            uint8_t* p = &px[(static_cast<size_t>(y) * width + x) * 4];
+            p[0] = on ? 255 : 0;
+            p[1] = 0;
+            p[2] = on ? 255 : 0;
+            p[3] = 255;
+        }
+    return px;
+}
+}  // namespace
+
 Texture2D* TextureCache::standIn(int width, int height) {
     Texture2D*& slot = standIns_[{width, height}];
     if (!slot) {
-        // Magenta and black squares, eight to the shorter side: plainly not art.
-        const int square = std::max(1, std::min(width, height) / 8);
-        std::vector<uint8_t> px(static_cast<size_t>(width) * height * 4);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                bool on = ((x / square) + (y / square)) % 2 == 0;
-                uint8_t* p = &px[(static_cast<size_t>(y) * width + x) * 4];
-                p[0] = on ? 255 : 0;
-                p[1] = 0;
-                p[2] = on ? 255 : 0;
-                p[3] = 255;
-            }
         slot = new Texture2D();
-        slot->initWithRGBA(px.data(), width, height, true);
+        slot->initWithRGBA(checkerboard(width, height).data(), width, height, true);
         slot->setMissing(true);
         slot->setAntiAlias(false);
     }
@@ -119,6 +125,8 @@ void TextureCache::advanceWarm(bool upload) {
     }
 }
 
+void TextureCache::holdDecodesForTesting(bool held) { ImageDecodePool::instance().hold(held); }
+
 size_t TextureCache::warmUploadedCount() const {
     size_t n = 0;
     for (const auto& kv : warm_) n += kv.second->texture && kv.second->texture->isUploaded() ? 1 : 0;
@@ -145,7 +153,30 @@ Texture2D* TextureCache::takeWarm(const std::string& fileName) {
         warm->texture = nullptr;
         return texture;
     }
-    std::shared_ptr<ImageDecodePool::Decoded> decoded = warm->result.get();  // waits for a decode under way
+    // Still decoding: the header gives the size, and the pixels are waited
+    // for when first needed (normally the first draw, frames later).
+    int width = 0, height = 0;
+    if (warm->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready &&
+        Image::readPngSize(warm->path, width, height)) {
+        auto* texture = new Texture2D();
+        ImageDecodePool::Result result = warm->result;
+        texture->initWithLatePixels(width, height, [result, width, height] {
+            std::shared_ptr<ImageDecodePool::Decoded> decoded = ImageDecodePool::instance().wait(result);
+            Texture2D::LatePixels late;
+            if (decoded->ok && decoded->image.width() == width && decoded->image.height() == height) {
+                late.rgba = std::move(decoded->image.data());
+                late.coverage = decoded->image.coverage();
+            } else {
+                // The decode logged why; the stand-in covers the picture's place.
+                late.rgba = checkerboard(width, height);
+                late.missing = true;
+            }
+            return late;
+        });
+        texture->setSourceFile(warm->path);
+        return texture;
+    }
+    std::shared_ptr<ImageDecodePool::Decoded> decoded = ImageDecodePool::instance().wait(warm->result);
     // A failed decode goes the usual way, which logs it and gives the stand-in.
     if (!decoded->ok) return nullptr;
     return textureOf(*decoded, warm->path);

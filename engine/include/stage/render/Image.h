@@ -27,6 +27,10 @@ public:
     // Decodes PNG or TIFF bytes (the format is taken from the signature).
     // `what` names the data in log lines.
     bool initWithData(const uint8_t* data, size_t size, const std::string& what = "image data");
+    // The size a PNG file's header states, read from its first bytes alone;
+    // false (without a log line) for a file that is missing, not a PNG, or
+    // states a size the loader would refuse.
+    static bool readPngSize(const std::string& path, int& width, int& height);
     // Takes `width` × `height` RGBA8 pixels, top row first.
     bool initWithRawData(const uint8_t* rgba, int width, int height);
 

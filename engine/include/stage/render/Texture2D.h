@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,19 +46,42 @@ public:
                                const AlphaCoverage& coverage = AlphaCoverage());
     bool initRenderTarget(int width, int height);
 
+    // Pixels that arrive later: a picture whose decode is still under way
+    // has its size (from the file's header) at once, so a sprite can be laid
+    // out with it, and everything that needs the pixels (drawing, pixels(),
+    // isOpaque(), isMissing()) first waits for `wait` to give them: the
+    // premultiplied pixels at that size, or, when the decode failed, the
+    // stand-in's with `missing` set. Called once, on this thread.
+    struct LatePixels {
+        std::vector<uint8_t> rgba;
+        AlphaCoverage coverage;  // as for initWithPremultiplied
+        bool missing = false;
+    };
+    bool initWithLatePixels(int width, int height, std::function<LatePixels()> wait);
+    // True while the pixels of initWithLatePixels have not been waited for.
+    bool isLate() const { return static_cast<bool>(late_); }
     int pixelsWide() const { return width_; }
     int pixelsHigh() const { return height_; }
     // In points, equal to the pixel size (there is no content-scale factor).
     Size getContentSize() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
     bool hasPremultipliedAlpha() const { return true; }
     // True for the shared stand-in shown in place of a picture that could not be loaded.
-    bool isMissing() const { return missing_; }
+    bool isMissing() const {
+        settle();
+        return missing_;
+    }
     void setMissing(bool missing) { missing_ = missing; }
     bool isRenderTarget() const { return renderTarget_; }
     // True when every pixel has full alpha (never for render targets).
-    bool isOpaque() const { return opaque_; }
+    bool isOpaque() const {
+        settle();
+        return opaque_;
+    }
     // Where the pixels can be seen (unknown for textures with no picture file).
-    const AlphaCoverage& coverage() const { return coverage_; }
+    const AlphaCoverage& coverage() const {
+        settle();
+        return coverage_;
+    }
 
     // Premultiplied RGBA8, top row first; empty for render targets. Read
     // again from the source file when they were let go, and kept from then on.
@@ -90,6 +114,13 @@ public:
 
 private:
     void upload();
+    // Waits for late pixels, if any, and takes them.
+    void settle() const {
+        if (late_) takeLatePixels();
+    }
+    void takeLatePixels() const;
+    // Opacity from the coverage when it is known, else from the pixels.
+    void findOpacity() const;
     // Reads the source file into pixels_ (premultiplied); false, with a log
     // line, when it cannot be read or no longer has this texture's size.
     bool reloadPixels() const;
@@ -97,14 +128,15 @@ private:
 
     int width_ = 0;
     int height_ = 0;
-    bool missing_ = false;
+    mutable bool missing_ = false;
     bool renderTarget_ = false;
-    bool opaque_ = false;
+    mutable bool opaque_ = false;
     mutable AlphaCoverage coverage_;
-    bool linear_ = true;
-    bool filterDirty_ = false;
+    mutable std::function<LatePixels()> late_;
+    mutable bool linear_ = true;
+    mutable bool filterDirty_ = false;
     unsigned glName_ = 0;
-    std::string sourceFile_;
+    mutable std::string sourceFile_;
     mutable bool keepPixels_ = false;  // someone read the pixels: never let go again
     mutable std::vector<uint8_t> pixels_;
 };

@@ -11,8 +11,11 @@
 // Warming: warmImages starts decoding pictures on worker threads before
 // anything asks for them (the screens that can come next); addImage then
 // finds the pixels decoded, or waits for the decode still under way, and
-// only makes the texture, which uploads on first draw. What addImage gives
-// is the same either way.
+// only makes the texture, which uploads on first draw. A picture still
+// decoding gives a texture of the size its file's header states, whose
+// pixels are waited for when first needed (drawing, or asking whether it is
+// opaque or missing), so a scene can be built without waiting and looks the
+// same from its first drawn frame. What addImage gives is the same either way.
 
 #include <map>
 #include <memory>
@@ -45,6 +48,8 @@ public:
     static constexpr double kUploadBudgetMs = 2.0;
     // Warmed pictures already uploaded and waiting to be asked for.
     size_t warmUploadedCount() const;
+    // Tests: while held, no background decode starts.
+    static void holdDecodesForTesting(bool held);
     // Lets go of every warmed picture and of the warm list.
     void dropWarmImages() {
         warm_.clear();
