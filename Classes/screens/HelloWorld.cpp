@@ -198,18 +198,19 @@ void HelloWorld::Share_Action() {
     share_->applyHidden(true);
     soundItem_->applyHidden(true);
     playItem_->applyHidden(true);
-    // Drawn at full height even while the host squeezes the view.
-    const bool saved = VYNSnapshot::save(this, kSavedPicture);
+    // Drawn at full height even while the host squeezes the view, and
+    // written on a worker: the host is asked once the file is complete.
+    VYNSnapshot::saveThen(this, kSavedPicture, [](bool saved) {
+        // Without a fresh picture the host would share an older one.
+        if (saved) {
+            demoClass::Open_Share_Sheet();
+        } else {
+            STAGE_LOGE(kTag, "could not save %s; nothing shared", kSavedPicture);
+        }
+    });
     share_->applyHidden(false);
     soundItem_->applyHidden(false);
     playItem_->applyHidden(false);
-
-    // Without a fresh picture the host would share an older one.
-    if (saved) {
-        demoClass::Open_Share_Sheet();
-    } else {
-        STAGE_LOGE(kTag, "could not save %s; nothing shared", kSavedPicture);
-    }
 }
 
 // ---------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 // Without a renderer (GL-free tests) nothing can be drawn: the engine then
 // saves a blank picture of the window size and logs it.
 
+#include <functional>
 #include <string>
 
 namespace stage {
@@ -31,4 +32,11 @@ public:
     // with a log line, when nothing was saved: no node, no render texture,
     // or the file could not be written.
     static bool save(stage::Node* node, const std::string& fileName);
+    // The same picture, drawn now, encoded and written on a worker thread;
+    // `done(saved)` is called on the engine's thread from the next frame on,
+    // once the file is complete (or the save failed, logged), and never
+    // within this call unless nothing could be drawn. For a picture nobody
+    // reads at once (the main menu's share): the frame that asks for it pays
+    // only the drawing.
+    static void saveThen(stage::Node* node, const std::string& fileName, std::function<void(bool saved)> done);
 };

@@ -228,6 +228,10 @@ TEST_F(MainMenu, ShareSavesThePictureAsksTheHostAndIgnoresASecondWithinHalfASeco
     harness_.stepSeconds(3.1);
     hostCalls_.clear();
     harness_.touchDown(kShare);
+    // The picture is written on a worker: the host hears of it in the next
+    // frame, once the file is complete under its name.
+    EXPECT_TRUE(hostCalls_.empty());
+    harness_.stepFrames(1);
     EXPECT_EQ(hostCalls_, std::vector<std::string>{"SaveImageAndroidJNI"});
     EXPECT_EQ(hostArgs_.back(), "Image_Save.png");
     EXPECT_EQ(audio()->effectStartCount("touch-sound.m4a"), 1);
@@ -240,7 +244,7 @@ TEST_F(MainMenu, ShareSavesThePictureAsksTheHostAndIgnoresASecondWithinHalfASeco
     EXPECT_TRUE(Harness::isShown(sprite("Share.png")));
     EXPECT_TRUE(Harness::isShown(item("Main_soundon.png")));
     EXPECT_TRUE(Harness::isShown(item("main_play.png")));
-    harness_.stepSeconds(0.1 - 1.0 / 60);
+    harness_.stepSeconds(0.1 - 2.0 / 60);
     EXPECT_NEAR(sprite("Share.png")->getScale(), kL + 0.1f, 0.01f);
     harness_.touchUp(kShare);
 

@@ -3,6 +3,8 @@
 // not at all, and every failure reported to the caller.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -106,4 +108,30 @@ TEST_F(Snapshot, AFailedSaveKeepsTheEarlierPicture) {
     stage::Image saved;
     ASSERT_TRUE(saved.initWithFile(path("Image_Save.png")));
     EXPECT_EQ(saved.pixelAt(160, 479)[1], 200);
+}
+
+// A save finished on a worker answers on the engine's thread, never within
+// the call and never twice: with the file complete under its name, or false
+// when nothing could be written (the earlier picture kept). Called between
+// frames, as here, the answer comes in the second frame; from a touch, in
+// the frame after it.
+TEST_F(Snapshot, ASaveOnAWorkerAnswersInTheNextFrameWithTheFileComplete) {
+    const struct {
+        const char* name;
+        bool saved;
+    } cases[] = {{"Image_Save.png", true}, {"Image_Save.png/inner.png", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto answers = std::make_shared<std::vector<bool>>();
+        VYNSnapshot::saveThen(layer_, path(c.name), [answers](bool saved) { answers->push_back(saved); });
+        EXPECT_TRUE(answers->empty());
+        t_.harness.stepFrames(2);
+        EXPECT_EQ(*answers, std::vector<bool>{c.saved});
+        t_.harness.stepFrames(2);
+        EXPECT_EQ(answers->size(), 1u);
+        stage::Image saved;
+        ASSERT_TRUE(saved.initWithFile(path("Image_Save.png")));
+        EXPECT_EQ(saved.pixelAt(160, 479)[1], 200);
+        EXPECT_FALSE(hasTemporaryFile(t_.harness.writableDir()));
+    }
 }

@@ -150,18 +150,43 @@ bool RenderTexture::newImage(Image& out) {
     return ok;
 }
 
-bool RenderTexture::saveToFile(const std::string& fileName, bool withAlpha) {
-    std::string path = fileName;
-    if (path.empty() || path[0] != '/') path = FileUtils::getInstance()->getWritablePath() + fileName;
-    if (!Renderer::current()) STAGE_LOGW(kTag, "no renderer: %s is saved blank", fileName.c_str());
-    Image img;
-    if (!newImage(img)) {
-        STAGE_LOGE(kTag, "cannot read the render texture back for %s", fileName.c_str());
-        return false;
-    }
+namespace {
+std::string savePath(const std::string& fileName) {
+    if (fileName.empty() || fileName[0] != '/') return FileUtils::getInstance()->getWritablePath() + fileName;
+    return fileName;
+}
+
+bool writePicture(const Image& img, const std::string& path, bool withAlpha) {
     bool ok = img.saveToFile(path, withAlpha);
-    if (ok) STAGE_LOGD(kTag, "saved %s (%dx%d)", path.c_str(), width_, height_);
+    if (ok) STAGE_LOGD(kTag, "saved %s (%dx%d)", path.c_str(), img.width(), img.height());
     return ok;
+}
+}  // namespace
+
+bool RenderTexture::readBackForSave(const std::string& fileName, Image& img) {
+    if (!Renderer::current()) STAGE_LOGW(kTag, "no renderer: %s is saved blank", fileName.c_str());
+    if (newImage(img)) return true;
+    STAGE_LOGE(kTag, "cannot read the render texture back for %s", fileName.c_str());
+    return false;
+}
+
+bool RenderTexture::saveToFile(const std::string& fileName, bool withAlpha) {
+    Image img;
+    return readBackForSave(fileName, img) && writePicture(img, savePath(fileName), withAlpha);
+}
+
+std::shared_future<bool> RenderTexture::saveToFileInBackground(const std::string& fileName, bool withAlpha) {
+    auto img = std::make_shared<Image>();
+    if (!readBackForSave(fileName, *img)) {
+        std::promise<bool> failed;
+        failed.set_value(false);
+        return failed.get_future().share();
+    }
+    // Writes to one path follow one another, each under a temporary name of
+    // its own, so saves in flight never mix.
+    const std::string path = savePath(fileName);
+    return std::async(std::launch::async, [img, path, withAlpha] { return writePicture(*img, path, withAlpha); })
+        .share();
 }
 
 void RenderTexture::visit(Renderer* renderer, const AffineTransform& parentToWorld) {

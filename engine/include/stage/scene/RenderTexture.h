@@ -12,6 +12,7 @@
 // Without a renderer (GL-free tests) begin/end/clear do nothing and saving
 // writes a blank picture of the right size, with a log line.
 
+#include <future>
 #include <string>
 
 #include "stage/base/Types.h"
@@ -59,10 +60,16 @@ public:
     // path, written to a temporary name and renamed. Without alpha the file
     // is RGB.
     bool saveToFile(const std::string& fileName, bool withAlpha = true);
+    // The same, with only the read-back on this thread: the picture is
+    // encoded and written on a worker. The result is ready once the file is
+    // complete under its name (true) or the save failed (false, logged).
+    std::shared_future<bool> saveToFileInBackground(const std::string& fileName, bool withAlpha = true);
 
     void visit(Renderer* renderer, const AffineTransform& parentToWorld) override;
 
 private:
+    // The pixels to save; false, logged, when they cannot be read back.
+    bool readBackForSave(const std::string& fileName, Image& img);
     bool ensureFramebuffer();
     void releaseFramebuffer();
 
