@@ -17,12 +17,14 @@
 #include "HostStandIn.h"
 #include "InputMapper.h"
 #include "ProcessClock.h"
+#include "ResidentMemory.h"
 #include "ScriptPlayer.h"
 #include "stage/base/Log.h"
 #include "stage/core/Director.h"
 #include "stage/core/FrameClock.h"
 #include "stage/core/HostSurface.h"
 #include "stage/render/Renderer.h"
+#include "stage/render/TextureCache.h"
 #include "stage/scene/Scene.h"
 #include "stage/scene/TransitionScene.h"
 
@@ -105,6 +107,10 @@ void FrameLoop::runFrame() {
         f.opaquePixels = renderer->opaquePixelsLastFrame();
         f.cleared = renderer->clearedLastFrame();
     }
+    const ResidentMemory::Sample memory = ResidentMemory::now();
+    f.residentMB = memory.residentMB;
+    f.fileMB = memory.fileMB;
+    f.textureMB = static_cast<double>(stage::TextureCache::getInstance()->memoryBytes()) / (1024.0 * 1024.0);
     f.scene = sceneName(director->getRunningScene());
     f.leaving = director->getNextScene() != nullptr;
     stats_.addFrame(f);

@@ -11,7 +11,8 @@ void FrameStats::addFrame(const Frame& frame) {
     size_t scene = static_cast<size_t>(it - sceneNames_.begin());
     if (it == sceneNames_.end()) sceneNames_.push_back(frame.scene);
     frames_.push_back(Stored{frame.updateMs, frame.drawMs, frame.drawCalls, frame.blendedPixels,
-                             frame.opaquePixels, frame.cleared, scene, frame.leaving});
+                             frame.opaquePixels, frame.cleared, frame.residentMB, frame.fileMB, frame.textureMB, scene,
+                             frame.leaving});
 }
 
 void FrameStats::setFirstFrame(double sinceProcessStartMs, double sinceMainMs) {
@@ -152,6 +153,19 @@ std::string FrameStats::report(int frameWidth, int frameHeight) const {
              "median %.2f frames; opaque fill median %.2f frames; draw calls median %.0f%s\n",
              sceneNames_[scene].c_str(), it->second.size(), s.median, s.p95, s.max, b.median / framePixels,
              o.median / framePixels, dc.median, floor.c_str());
+    }
+
+    // Each scene's highest resident memory, in order of first appearance.
+    for (size_t scene = 0; scene < sceneNames_.size(); ++scene) {
+        size_t peak = frames_.size();
+        for (size_t i = 0; i < frames_.size(); ++i)
+            if (frames_[i].scene == scene && (peak == frames_.size() || frames_[i].residentMB > frames_[peak].residentMB))
+                peak = i;
+        if (peak == frames_.size() || frames_[peak].residentMB <= 0) continue;
+        const Stored& f = frames_[peak];
+        line("stats: memory %s: peak resident %.1f MB (%.1f MB not file-backed, texture cache %.1f MB) at frame "
+             "%zu\n",
+             sceneNames_[scene].c_str(), f.residentMB, f.residentMB - f.fileMB, f.textureMB, peak);
     }
 
     if (firstFrameMs_ >= 0) {

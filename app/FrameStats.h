@@ -29,6 +29,9 @@ public:
         double blendedPixels = 0;
         double opaquePixels = 0;
         bool cleared = true;   // false when the first draw wrote every pixel in the clear's place
+        double residentMB = 0;  // resident memory after the frame
+        double fileMB = 0;      // of which file-backed (library code)
+        double textureMB = 0;   // the texture cache's pictures
         std::string scene;     // the scene drawn
         bool leaving = false;  // a next scene was set during this frame
     };
@@ -78,6 +81,7 @@ private:
         int drawCalls;
         double blendedPixels, opaquePixels;
         bool cleared;
+        double residentMB, fileMB, textureMB;
         size_t scene;  // index into sceneNames_
         bool leaving;
     };

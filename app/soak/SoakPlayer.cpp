@@ -1,5 +1,7 @@
 #include "SoakPlayer.h"
 
+#include <GLES2/gl2.h>
+
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
@@ -68,6 +70,11 @@ float SoakPlayer::coordinate(int extent) {
 void SoakPlayer::frame() {
     host_.beforeFrame(totals_.frames);
     GameEntry::nativeRender();
+    // A phone's host swaps the surface after every frame, and its driver
+    // keeps only a frame or two in flight. The software driver has no such
+    // bound: unfinished frames pile up in it (about 50 MB per 1,000 soak
+    // events, 16 frames' worth about 25 MB). Finished here as clinic does.
+    if (totals_.frames % 4 == 3) glFinish();
     ++totals_.frames;
 }
 

@@ -21,6 +21,7 @@
 #include <system_error>
 
 #include "GameEntry.h"
+#include "HeapPolicy.h"
 #include "HostStandIn.h"
 #include "SoakPlayer.h"
 #include "StateWriter.h"
@@ -88,6 +89,7 @@ bool number(const char* text, long long min, long long max, long long& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    HeapPolicy::apply();
     SoakPlayer::Options options;
     std::string writableDir, stateOut;
     bool list = false;

@@ -108,3 +108,31 @@ TEST(FrameStats, EachSceneIsSetAgainstItsOwnFillFloor) {
               std::string::npos)
         << report;
 }
+
+// Each scene's highest resident memory is its own frame's, not the run's; a
+// scene with no sample (no /proc) prints nothing.
+TEST(FrameStats, MemoryPeakIsReportedPerSceneWithItsFrame) {
+    FrameStats stats;
+    auto at = [](const char* scene, double residentMB, double fileMB, double textureMB) {
+        FrameStats::Frame f = frame(scene, 1, 1);
+        f.residentMB = residentMB;
+        f.fileMB = fileMB;
+        f.textureMB = textureMB;
+        return f;
+    };
+    stats.addFrame(at("Menu", 120, 90, 4));
+    stats.addFrame(at("Menu", 130, 90, 6));  // 1: the menu's peak
+    stats.addFrame(at("Room", 150, 91, 20));  // 2: the room's, and the run's
+    stats.addFrame(at("Room", 140, 91, 18));
+    stats.addFrame(at("Unsampled", 0, 0, 0));
+    std::string report = stats.report(320, 480);
+    EXPECT_NE(report.find("stats: memory Menu: peak resident 130.0 MB (40.0 MB not file-backed, texture cache 6.0 MB) "
+                          "at frame 1\n"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("stats: memory Room: peak resident 150.0 MB (59.0 MB not file-backed, texture cache 20.0 MB) "
+                          "at frame 2\n"),
+              std::string::npos)
+        << report;
+    EXPECT_EQ(report.find("stats: memory Unsampled"), std::string::npos) << report;
+}

@@ -1,0 +1,19 @@
+#include "HeapPolicy.h"
+
+#include <cstdlib>  // defines __GLIBC__ on glibc
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include "stage/base/Log.h"
+
+void HeapPolicy::apply() {
+#if defined(__GLIBC__)
+    // Setting the threshold at all turns its growth off.
+    if (mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes) != 1)
+        STAGE_LOGW("clinic", "cannot fix the allocator's mmap threshold: large freed blocks may stay resident");
+    // Heap tops over this are returned as they are freed.
+    mallopt(M_TRIM_THRESHOLD, 2 * kOwnMappingBytes);
+#endif
+}
