@@ -72,8 +72,10 @@ void SoakPlayer::frame() {
     GameEntry::nativeRender();
     // A phone's host swaps the surface after every frame, and its driver
     // keeps only a frame or two in flight. The software driver has no such
-    // bound: unfinished frames pile up in it (about 50 MB per 1,000 soak
-    // events, 16 frames' worth about 25 MB). Finished here as clinic does.
+    // bound: frames never finished pile up in it (about 50 MB per 1,000 soak
+    // events). Finishing every fourth frame bounds them and keeps the driver
+    // working beside the game (finishing each frame, as clinic does to time
+    // its draws, makes the soak four times slower).
     if (totals_.frames % 4 == 3) glFinish();
     ++totals_.frames;
 }
