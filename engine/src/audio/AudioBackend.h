@@ -51,6 +51,8 @@ public:
     virtual bool isMusicActive() const = 0;
     virtual void setMusicVolume(float volume) = 0;
 
+    // True while an effect channel plays this PCM (paused counts).
+    virtual bool isPlaying(const PcmBuffer* pcm) const = 0;
     // Stops whatever plays this PCM and lets go of it.
     virtual void release(const PcmBuffer* pcm) = 0;
 

@@ -91,10 +91,18 @@ std::shared_ptr<const PcmBuffer> AudioEngine::decodeFile(const std::string& file
     return pcm;
 }
 
-std::shared_ptr<const PcmBuffer> AudioEngine::loadEffect(const std::string& file) {
-    if (auto pcm = cache_->find(file)) return pcm;
+std::shared_ptr<const PcmBuffer> AudioEngine::loadEffect(const std::string& file, bool preload) {
+    if (auto pcm = cache_->find(file)) {
+        if (preload) cache_->pin(file);
+        return pcm;
+    }
     auto pcm = decodeFile(file);
-    if (pcm) cache_->insert(file, pcm);
+    if (!pcm) return nullptr;
+    cache_->insert(file, pcm, preload);
+    // Over the budget the sounds heard longest ago are let go; one still
+    // playing stays until a later decode.
+    auto playing = [this](const PcmBuffer& held) { return backend_->isPlaying(&held); };
+    for (const auto& evicted : cache_->evictOverBudget(playing)) backend_->release(evicted.get());
     return pcm;
 }
 
@@ -112,7 +120,7 @@ unsigned AudioEngine::playEffect(const std::string& file, bool loop) {
     unsigned id = g_nextEffectId++;
     if (g_nextEffectId == 0) g_nextEffectId = 1;  // 0 is never an id
     int channel = -1;
-    if (auto pcm = loadEffect(file)) {
+    if (auto pcm = loadEffect(file, false)) {
         channel = backend_->playEffect(pcm, loop);
         if (channel >= 0) {
             if (size_t(channel) >= channelIds_.size()) channelIds_.resize(channel + 1, 0);
@@ -185,7 +193,7 @@ void AudioEngine::setEffectsVolume(float volume) {
 float AudioEngine::getEffectsVolume() const { return effectsVolume_; }
 
 void AudioEngine::preloadEffect(const std::string& file) {
-    loadEffect(file);
+    loadEffect(file, true);
     STAGE_LOGD(kTag, "preloadEffect \"%s\"", file.c_str());
     record({AudioCall::Kind::PreloadEffect, file, false, 0, 0.f});
 }

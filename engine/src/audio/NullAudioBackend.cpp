@@ -39,6 +39,13 @@ bool NullAudioBackend::isChannelPaused(int channel) const {
     return isChannelActive(channel) && loops_[channel].paused;
 }
 
+bool NullAudioBackend::isPlaying(const PcmBuffer* pcm) const {
+    for (const Loop& loop : loops_) {
+        if (loop.active && loop.pcm == pcm) return true;
+    }
+    return false;
+}
+
 void NullAudioBackend::release(const PcmBuffer* pcm) {
     for (Loop& loop : loops_) {
         if (loop.active && loop.pcm == pcm) loop = Loop{};

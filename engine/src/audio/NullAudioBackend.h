@@ -35,6 +35,7 @@ public:
     bool isMusicActive() const override;
     void setMusicVolume(float) override {}
 
+    bool isPlaying(const PcmBuffer* pcm) const override;
     void release(const PcmBuffer* pcm) override;
 
 private:

@@ -283,6 +283,15 @@ void SdlMixerBackend::unlockMixer() {
     if (deviceId_) SDL_UnlockAudioDevice(deviceId_);
 }
 
+bool SdlMixerBackend::isPlaying(const PcmBuffer* pcm) const {
+    auto it = chunks_.find(pcm);
+    if (it == chunks_.end()) return false;
+    for (int ch = kMusicChannel + 1; ch < channelCount_; ++ch) {
+        if (Mix_Playing(ch) && Mix_GetChunk(ch) == it->second.chunk) return true;
+    }
+    return false;
+}
+
 void SdlMixerBackend::release(const PcmBuffer* pcm) {
     lockMixer();
     if (decoded_.pcm.get() == pcm) haltMusicChannel();

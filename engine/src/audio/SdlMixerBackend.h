@@ -42,6 +42,7 @@ public:
     bool isMusicActive() const override;
     void setMusicVolume(float volume) override;
 
+    bool isPlaying(const PcmBuffer* pcm) const override;
     void release(const PcmBuffer* pcm) override;
 
     void close() override;

@@ -1,8 +1,10 @@
 #pragma once
 // The audio engine: sound effects with ids and one background-music track,
 // each with its own volume, on SDL's audio device through SDL2_mixer. Every
-// sound file (.mp3, .m4a, .wav, .ogg) is decoded once into PCM at the mixer's
-// format and kept by bare file name until it is unloaded.
+// sound file (.mp3, .m4a, .wav, .ogg) is decoded into PCM at the mixer's
+// format and kept by bare file name: a preloaded file until it is unloaded,
+// others within a budget of decoded bytes, the least recently played going
+// first (never one still playing).
 //
 // Files are named by bare file name and found through FileUtils. A missing or
 // undecodable file logs one line naming it and is otherwise ignored: the
@@ -167,7 +169,9 @@ private:
     AudioEngine();
     ~AudioEngine();
 
-    std::shared_ptr<const PcmBuffer> loadEffect(const std::string& file);
+    // The file's PCM from the cache, decoded on a miss; preloaded files stay
+    // cached until unloaded.
+    std::shared_ptr<const PcmBuffer> loadEffect(const std::string& file, bool preload);
     std::shared_ptr<const PcmBuffer> decodeFile(const std::string& file);
     // Makes `file` the music track, its decode started in the background.
     void loadMusic(const std::string& file);
