@@ -8,8 +8,17 @@
 
 #include "stage/base/Log.h"
 
+// A sanitizer's allocator stands in for glibc's and has knobs of its own.
+#if defined(__SANITIZE_ADDRESS__)
+#define CLINIC_HEAP_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CLINIC_HEAP_SANITIZED 1
+#endif
+#endif
+
 void HeapPolicy::apply() {
-#if defined(__GLIBC__)
+#if defined(__GLIBC__) && !defined(CLINIC_HEAP_SANITIZED)
     // Setting the threshold at all turns its growth off.
     if (mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes) != 1)
         STAGE_LOGW("clinic", "cannot fix the allocator's mmap threshold: large freed blocks may stay resident");
