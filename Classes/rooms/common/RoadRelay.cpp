@@ -11,8 +11,10 @@
 namespace {
 
 const char* const kRoad = "Playarea_Road.png";
-// A strip is a transparent layer of 1250 × 768 layout units holding the road
-// picture twice, side by side.
+// A strip is a layer of 1250 × 768 layout units holding the road picture
+// twice, side by side. The layer itself is see-through: it is made plain, so
+// it draws nothing of its own instead of a fully transparent quad of three
+// quarters of the screen every frame.
 const float kStripWidth = 1250, kStripHeight = 768;
 const float kRoadY = 998;
 const float kRoadX1 = 325;
@@ -51,8 +53,8 @@ RoadRelay::~RoadRelay() {
 
 VYNLayer* RoadRelay::buildStrip(stage::Node* room, float secondRoadX) {
     const VYNLayout layout;
-    VYNLayer* strip =
-        VYNLayer::layerAdd(room, 0, 0, 0, 0, kStripWidth * layout.sx(), kStripHeight * layout.sy());
+    VYNLayer* strip = VYNLayer::layerAdd(room);
+    strip->applyContentSize(kStripWidth * layout.sx(), kStripHeight * layout.sy());
     for (float x : {kRoadX1, secondRoadX}) {
         const stage::Point at = layout.point(x, kRoadY);
         VYNImage* road = VYNImage::imageAdd(strip, kRoad, at.x, at.y);
