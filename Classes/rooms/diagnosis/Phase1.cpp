@@ -19,6 +19,7 @@
 #include "PatientCharacter.h"
 #include "PlaySceneChrome.h"
 #include "RoadRelay.h"
+#include "SpriteCrop.h"
 #include "Syrup.h"
 #include "Thermometer.h"
 #include "ToolLifeCycle.h"
@@ -53,6 +54,12 @@ const VYNPlacement kRoom[] = {
     {"Playarea_Window.png", 374, 997, VYNFit::stretched()},
 };
 const float kTallBackground = 1.3f;  // scale-y of the first copy, × H/1024
+// The background's see-through window onto the road, in its texels (top
+// left origin); the rest of the picture is opaque. The taller copy shows only
+// through the front copy's window, so only that part of it is drawn (two
+// texels wider for the filter's reach at the window's soft edge).
+const stage::Rect kBackgroundWindow{100, 0, 548, 175};
+const float kWindowMargin = 2.0f;
 
 // The tool panel: one button per tool, in tool order (layout units).
 const ToolButtonRow kButtons[Phase1::kTools] = {
@@ -122,8 +129,15 @@ bool Phase1::init() {
 void Phase1::buildRoom() {
     VYNImage* tall = layout_.place(this, kRoom[0]);
     tall->applyScaleY(kTallBackground * sy());
-    layout_.place(this, kRoom[1]);
+    VYNImage* front = layout_.place(this, kRoom[1]);
     layout_.place(this, kRoom[2]);
+    const stage::Size size = front->getContentSize();
+    const stage::Point low = front->convertToWorldSpace(
+        stage::Point(kBackgroundWindow.getMinX(), size.height - kBackgroundWindow.getMaxY()));
+    const stage::Point high = front->convertToWorldSpace(
+        stage::Point(kBackgroundWindow.getMaxX(), size.height - kBackgroundWindow.getMinY()));
+    SpriteCrop::keepTexels(tall, SpriteCrop::texelsCovering(tall, stage::Rect(low.x, low.y, high.x - low.x, high.y - low.y),
+                                                            kWindowMargin));
 }
 
 void Phase1::buildChrome() {
