@@ -9,6 +9,7 @@
 #include "GameState.h"
 #include "PatientCharacter.h"
 #include "Phase2.h"
+#include "SpriteCrop.h"
 #include "VYNImage.h"
 #include "VYNPerPatient.h"
 #include "VYNSound.h"
@@ -134,8 +135,7 @@ void FractureXray::Xray_Action() {
     if (target_) target_->setPosition(layout_.window().width / 2, layout_.window().height / 2);
     layout_.park(mask_, VYNLayout::kParkedFar, VYNLayout::kParkedFarthest);
 
-    clearTexture();
-    drawTexture();
+    redraw();
     room_.unscheduleFaces();
     body_->applyHidden(false);
 }
@@ -153,8 +153,7 @@ void FractureXray::Xray_Drag(const Point& touch) {
     if (detector_->boundingBox().intersectsRect(fractureZone_->boundingBox()) && !Xray_Completed) {
         lock();
     } else {
-        clearTexture();
-        drawTexture();
+        redraw();
     }
 }
 
@@ -178,36 +177,68 @@ void FractureXray::lock() {
     injury.upperEnd()->applyHidden(false);
     injury.lowerEnd()->applyHidden(false);
 
-    clearTexture();
-    drawTexture();
+    redraw();
     leaveCoveredNodesOffScreen(true);
     cropBodyToMask(true);
     VYNTimer::VYNSchedule(&room_, &Phase2::xray_view);
 }
 
-void FractureXray::xray_view() {
-    clearTexture();
-    drawTexture();
-}
+void FractureXray::xray_view() { redraw(); }
 
 void FractureXray::clearTexture() {
-    room_.reorderChild(body_, kBodyZ);
-    if (target_) room_.reorderChild(target_, kTargetZ);
-    for (Node* node : room_.panelNodes()) room_.reorderChild(node, kPanelZ);
+    liftViewOverRoom();
     if (!target_) return;
-
     target_->beginWithClear(0.0f, 0.0f, 0.0f, 1.0f);
-    for (Node* node : room_.xrayCopyNodes()) target_->visitNode(node);
+    copyRoom();
     target_->end();
 }
 
 void FractureXray::drawTexture() {
     if (!target_) return;
     target_->begin();
+    cutHole();
+    target_->end();
+}
+
+void FractureXray::redraw() {
+    liftViewOverRoom();
+    if (!target_) return;
+    // clearTexture and drawTexture in one pass over the target: the same
+    // drawing, with one switch of render target fewer.
+    target_->beginWithClear(0.0f, 0.0f, 0.0f, 1.0f);
+    copyRoom();
+    cutHole();
+    target_->end();
+}
+
+void FractureXray::liftViewOverRoom() {
+    // Once done, the order holds until something else moves these nodes:
+    // reordering again would only sort the room's children again.
+    const std::vector<Node*>& panel = panelNodes();
+    bool inPlace = body_->getZOrder() == kBodyZ && (!target_ || target_->getZOrder() == kTargetZ);
+    for (Node* node : panel) inPlace = inPlace && node->getZOrder() == kPanelZ;
+    if (inPlace) return;
+    room_.reorderChild(body_, kBodyZ);
+    if (target_) room_.reorderChild(target_, kTargetZ);
+    for (Node* node : panel) room_.reorderChild(node, kPanelZ);
+}
+
+void FractureXray::copyRoom() {
+    // The room is built before any touch, and none of these nodes is ever
+    // replaced, so the list is made on the first use and kept.
+    if (copyNodes_.empty()) copyNodes_ = room_.xrayCopyNodes();
+    for (Node* node : copyNodes_) target_->visitNode(node);
+}
+
+void FractureXray::cutHole() {
     target_->setColorMask(false, false, false, true);
     target_->visitNode(mask_);
     target_->setColorMask(true, true, true, true);
-    target_->end();
+}
+
+const std::vector<Node*>& FractureXray::panelNodes() {
+    if (panelNodes_.empty()) panelNodes_ = room_.panelNodes();
+    return panelNodes_;
 }
 
 void FractureXray::Xray_Hide() {
@@ -224,8 +255,7 @@ void FractureXray::Xray_Hide() {
     body_->applyHidden(true);
     if (target_) target_->setPosition(VYNLayout::kParkedFar, VYNLayout::kParkedFar);
     leaveCoveredNodesOffScreen(false);
-    clearTexture();
-    drawTexture();
+    redraw();
     Xray_State = 0;
 
     if (Xray_Completed && !awardGiven_) {
@@ -267,21 +297,6 @@ void FractureXray::cropBodyToMask(bool crop) {
     // hole; the opaque target covers the rest, so the rest is not drawn.
     bodyFullRect_ = body_->getTextureRect();
     bodyFullPosition_ = body_->getPosition();
-    const Rect hole = mask_->boundingBox();
-    const Size size = body_->getContentSize();
-    const float sx = body_->getScaleX(), sy = body_->getScaleY();
-    if (sx <= 0.0f || sy <= 0.0f) return;
-    // The mask's box in the body's own space (origin bottom left), in whole texels.
-    auto local = [&](float x, float y) {
-        return Point((x - bodyFullPosition_.x) / sx + size.width / 2, (y - bodyFullPosition_.y) / sy + size.height / 2);
-    };
-    const Point low = local(hole.getMinX(), hole.getMinY()), high = local(hole.getMaxX(), hole.getMaxY());
-    const float u0 = std::max(0.0f, std::floor(low.x)), v0 = std::max(0.0f, std::floor(low.y));
-    const float u1 = std::min(size.width, std::ceil(high.x)), v1 = std::min(size.height, std::ceil(high.y));
-    if (u1 <= u0 || v1 <= v0) return;
-    body_->setTextureRect(
-        Rect(bodyFullRect_.origin.x + u0, bodyFullRect_.origin.y + (size.height - v1), u1 - u0, v1 - v0));
-    body_->setPosition(bodyFullPosition_.x + ((u0 + u1) / 2 - size.width / 2) * sx,
-                       bodyFullPosition_.y + ((v0 + v1) / 2 - size.height / 2) * sy);
+    if (!SpriteCrop::keepTexels(body_, SpriteCrop::texelsCovering(body_, mask_->boundingBox(), 0.0f))) return;
     bodyCropped_ = true;
 }

@@ -10,6 +10,9 @@
 // the band-aid has been applied; 1 s after that Xray_Hide closes the view
 // and awards step 5 once.
 //
+// While locked, each frame's redraw does only the drawing: the nodes to copy
+// are listed once, and the z-orders are set once.
+//
 // Phase2 calls: Xray_Create at build; Xray_Action when a touch begins on
 // the machine (state 0); Xray_Drag on each touch move in state 1; Xray_Hide
 // when a touch ends in state 1 and once after the band-aid; xray_view every
@@ -60,6 +63,14 @@ public:
 
 private:
     void lock();
+    // clearTexture then drawTexture, drawn in one pass over the target.
+    void redraw();
+    // The body picture, the target and the panel to their z-orders in the view.
+    void liftViewOverRoom();
+    // Between begin and end of the target: the room's copy; the mask's hole.
+    void copyRoom();
+    void cutHole();
+    const std::vector<stage::Node*>& panelNodes();
     void leaveCoveredNodesOffScreen(bool off);
     // While locked, the X-ray body picture is cut down to the mask's box.
     void cropBodyToMask(bool crop);
@@ -78,6 +89,9 @@ private:
     unsigned loopSound_ = 0;
     bool awardGiven_ = false;
     std::vector<stage::Node*> leftOffScreen_;
+    // What the view copies and lifts, made on first use (fixed once built).
+    std::vector<stage::Node*> copyNodes_;
+    std::vector<stage::Node*> panelNodes_;
     bool bodyCropped_ = false;
     stage::Rect bodyFullRect_;
     stage::Point bodyFullPosition_;
