@@ -411,6 +411,31 @@ TEST(RendererClear, OnlyAFirstDrawWritingEveryPixelStandsInForTheClear) {
     Image img = gl.screen();
     EXPECT_EQ(img.pixelAt(0, 0)[1], 255);
     EXPECT_EQ(img.pixelAt(319, 479)[1], 255);
+    // A full-frame picture whose opaque interior goes out unblended and its
+    // soft rim blended: the rim needs the clear under it.
+    std::vector<uint8_t> px(320 * 480 * 4, 255);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 320; ++x)
+            if (x == 0 || y == 0 || x == 319 || y == 479) px[(y * 320 + x) * 4 + 3] = 128;
+    Image rimmed;
+    rimmed.initWithRawData(px.data(), 320, 480);
+    rimmed.premultiplyAlpha();
+    auto* framed = new Texture2D();
+    framed->initWithPremultiplied(std::move(rimmed.data()), 320, 480, rimmed.coverage());
+    gl.renderer->beginFrame();
+    quad(q, 0, 0, 320, 480);
+    gl.renderer->drawQuad(red, q, BlendFunc::ALPHA_PREMULTIPLIED);
+    gl.renderer->endFrame();
+    gl.renderer->beginFrame();
+    const Point all[4] = {{0, 0}, {320, 0}, {0, 480}, {320, 480}};
+    const Point inside[4] = {{2, 2}, {318, 2}, {2, 478}, {318, 478}};
+    gl.renderer->drawTrimmedQuad(framed, q, all, BlendFunc::ALPHA_PREMULTIPLIED, inside);
+    gl.renderer->endFrame();
+    EXPECT_TRUE(gl.renderer->clearedLastFrame());
+    EXPECT_GT(gl.renderer->opaquePixelsLastFrame(), 300.0 * 400);
+    Image rim = gl.screen();
+    EXPECT_EQ(rim.pixelAt(0, 240)[0], 128) << "the rim over red from the frame before, not over the clear";
+    framed->release();
     red->release();
     green->release();
     glass->release();

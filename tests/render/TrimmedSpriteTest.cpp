@@ -1,8 +1,9 @@
 // Sprites of a picture with a transparent border draw only over its visible
-// part: the same scene drawn from a texture that knows where its picture can
-// be seen and from one that does not must give the same pixels, exactly, at
+// part, and large opaque ones draw their opaque interior without blending:
+// the same scene drawn from a texture that knows where its picture can be
+// seen and from one that does not must give the same pixels, exactly, at
 // any frame size, for every transform, colour and blend, on the screen and
-// in a render texture, while the first fills fewer pixels. The coverage
+// in a render texture, while the first blends fewer pixels. The coverage
 // analysis itself is checked on small pictures, and pictures loaded from
 // files (at once or warmed) carry it.
 #include <gtest/gtest.h>
@@ -88,6 +89,26 @@ Image borderedPicture() {
     return img;
 }
 
+// 250 × 190: an opaque body with a one-pixel soft rim inside a transparent
+// border, large enough at scale 1 for its interior to go out unblended.
+Image bodyPicture() {
+    const int w = 250, h = 190;
+    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4, 0);
+    for (int y = 3; y < h - 2; ++y)
+        for (int x = 4; x < w - 3; ++x) {
+            uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+            bool rim = y == 3 || y == h - 3 || x == 4 || x == w - 4;
+            p[0] = static_cast<uint8_t>(x);
+            p[1] = static_cast<uint8_t>(y * 3);
+            p[2] = static_cast<uint8_t>((x ^ y) * 5);
+            p[3] = rim ? 90 : 255;
+        }
+    Image img;
+    img.initWithRawData(px.data(), w, h);
+    img.premultiplyAlpha();
+    return img;
+}
+
 Texture2D* textureOf(const Image& img, bool withCoverage) {
     auto* t = new Texture2D();
     std::vector<uint8_t> copy = img.data();
@@ -120,6 +141,10 @@ const Look kLooks[] = {
     {260, 300, 1.5f, 1.5f, 12.f, true, false, Color3B(255, 255, 255), 200, kAdditive, {}, {0.5f, 0.5f}},
     {80, 200, 2.f, 2.f, 0, false, false, Color3B(255, 255, 255), 255, kMultiply, {}, {0.5f, 0.5f}},
     {200, 200, 1.7f, 1.7f, 180.f, false, false, Color3B(255, 255, 255), 255, kCutOut, {}, {0.5f, 0.5f}},
+    // Large and opaque: the interior goes out with blending off, plain, flipped, tinted, and as a frame.
+    {160, 250, 7.3f, 6.9f, 0, false, false, Color3B(255, 255, 255), 255, BlendFunc::ALPHA_PREMULTIPLIED, {}, {0.5f, 0.5f}},
+    {150, 230, 6.1f, 8.2f, 0, true, true, Color3B(200, 255, 90), 255, BlendFunc::ALPHA_PREMULTIPLIED, {}, {0.3f, 0.6f}},
+    {170, 240, 9.7f, 9.7f, 0, false, true, Color3B(255, 255, 255), 255, BlendFunc::ALPHA_PREMULTIPLIED, {6, 5, 40, 30}, {0.5f, 0.5f}},
     // Frames: a part of the picture, one reaching into the border only, one past the picture's edge.
     {60, 90, 2.5f, 2.5f, 0, false, false, Color3B(255, 255, 255), 255, BlendFunc::ALPHA_PREMULTIPLIED, {4, 3, 30, 20}, {0.5f, 0.5f}},
     {150, 90, 3.f, 3.f, 0, false, false, Color3B(255, 255, 255), 255, BlendFunc::ALPHA_PREMULTIPLIED, {0, 0, 8, 44}, {0.5f, 0.5f}},
@@ -144,15 +169,24 @@ void addLooks(Node* parent, Texture2D* texture) {
 
 struct Drawn {
     Image screen;
-    double blended = 0;
+    double blended = 0, opaque = 0;
 };
 
 // The scene: a grey backdrop, every look, and the looks drawn again into a
 // render texture shown half-size in a corner.
-Drawn drawScene(rt::GLFixture& gl, Texture2D* texture) {
+Drawn drawScene(rt::GLFixture& gl, Texture2D* texture, Texture2D* body) {
     Scene* scene = Scene::create();
     scene->addChild(LayerColor::create(Color4B(90, 110, 70, 255)));
     addLooks(scene, texture);
+    // The body at scale 1 and just above, at whole and odd positions.
+    const float bodies[][4] = {{130, 140, 1, 0}, {170.37f, 300.61f, 1.13f, 1}, {200.5f, 180.25f, 1.01f, 0}};
+    for (const auto& b : bodies) {
+        Sprite* s = Sprite::createWithTexture(body);
+        s->setPosition(b[0], b[1]);
+        s->setScale(b[2]);
+        s->setFlipX(b[3] != 0);
+        scene->addChild(s);
+    }
     RenderTexture* target = RenderTexture::create(161.f, 243.f);
     EXPECT_NE(target, nullptr);
     Drawn d;
@@ -169,13 +203,14 @@ Drawn drawScene(rt::GLFixture& gl, Texture2D* texture) {
     scene->visit(gl.renderer.get(), AffineTransform::identity());
     gl.renderer->endFrame();
     d.blended = gl.renderer->blendedPixelsLastFrame();
+    d.opaque = gl.renderer->opaquePixelsLastFrame();
     d.screen = gl.screen();
     AutoreleasePool::current()->drain();
     return d;
 }
 
 TEST(TrimmedSprite, DrawsExactlyTheSamePixelsAsTheWholeQuad) {
-    Image picture = borderedPicture();
+    Image picture = borderedPicture(), body = bodyPicture();
     ASSERT_TRUE(picture.coverage().known());
     ASSERT_EQ(picture.coverage().visible(), (PixelRect{9, 7, 46, 26}));
     // Frame sizes: the design size, scaled up by 1.5, and cut by the no-border fit.
@@ -184,10 +219,11 @@ TEST(TrimmedSprite, DrawsExactlyTheSamePixelsAsTheWholeQuad) {
         SCOPED_TRACE(std::to_string(f[0]) + "x" + std::to_string(f[1]));
         rt::GLFixture gl;
         ASSERT_TRUE(gl.start(f[0], f[1]));
-        Drawn whole = drawScene(gl, textureOf(picture, false));
-        Drawn trimmed = drawScene(gl, textureOf(picture, true));
+        Drawn whole = drawScene(gl, textureOf(picture, false), textureOf(body, false));
+        Drawn trimmed = drawScene(gl, textureOf(picture, true), textureOf(body, true));
         EXPECT_EQ(rt::maxChannelDifference(whole.screen, trimmed.screen), 0);
-        EXPECT_LT(trimmed.blended, whole.blended * 0.95);  // the backdrop alone is most of it
+        EXPECT_LT(trimmed.blended, whole.blended * 0.9);
+        EXPECT_GT(trimmed.opaque, whole.opaque + 3 * Renderer::kOpaqueSplitMinPixels);
         gl.stop();
     }
 }

@@ -234,6 +234,8 @@ bool Renderer::batchCoversFrame() const {
     // batch's first quad is drawn first, so if it is an axis-aligned
     // rectangle holding every pixel of the frame, nothing of the clear shows.
     if (!targets_.empty() || batchBlend_ != BlendFunc::DISABLE || vertices_.size() < 4) return false;
+    // ...and the scissor holds the whole frame.
+    if (batchBox_.x0 > 0 || batchBox_.y0 > 0 || batchBox_.x1 < frameWidth_ || batchBox_.y1 < frameHeight_) return false;
     const RenderVertex* q = vertices_.data();
     bool aligned = q[0].y == q[1].y && q[2].y == q[3].y && q[0].x == q[2].x && q[1].x == q[3].x;
     if (!aligned) return false;
@@ -284,7 +286,7 @@ Renderer::PixelBox Renderer::unite(const PixelBox& a, const PixelBox& b) {
 }
 
 void Renderer::appendQuad(Batch kind, unsigned texture, const RenderVertex quad[4], const BlendFunc& blend,
-                          bool opaque, const Point* visible) {
+                          bool opaque, const Point* visible, const Point* opaqueInside) {
     const AffineTransform& t = extra_.back();
     RenderVertex placed[4];
     for (int i = 0; i < 4; ++i) {
@@ -312,6 +314,43 @@ void Renderer::appendQuad(Batch kind, unsigned texture, const RenderVertex quad[
     // Nothing of it can show: leave it out.
     if (box.area() == 0) return;
 
+    // A large opaque interior of an axis-aligned quad: the whole quad is
+    // drawn with blending off in the pixels whose centres lie inside it, and
+    // blended in the four bands around them, so every pixel is drawn once
+    // and keeps its value.
+    bool aligned = placed[0].y == placed[1].y && placed[2].y == placed[3].y && placed[0].x == placed[2].x &&
+                   placed[1].x == placed[3].x;
+    if (opaqueInside && aligned && blend == BlendFunc::ALPHA_PREMULTIPLIED) {
+        float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
+        for (int i = 0; i < 4; ++i) {
+            Point p = t.isIdentity() ? opaqueInside[i] : t.apply(opaqueInside[i]);
+            float px = pixelOriginX_ + p.x * pixelScaleX_, py = pixelOriginY_ + p.y * pixelScaleY_;
+            x0 = std::min(x0, px);
+            x1 = std::max(x1, px);
+            y0 = std::min(y0, py);
+            y1 = std::max(y1, py);
+        }
+        // Pixels 0.5 or more inside (their centres at least a pixel in).
+        auto in0 = [](float p) { return static_cast<int>(std::max(-1.e6f, std::ceil(p + 0.5f))); };
+        auto in1 = [](float p) { return static_cast<int>(std::min(1.e6f, std::floor(p - 0.5f))); };
+        PixelBox inner{std::max(in0(x0), box.x0), std::max(in0(y0), box.y0), std::min(in1(x1), box.x1),
+                       std::min(in1(y1), box.y1)};
+        if (inner.area() >= kOpaqueSplitMinPixels) {
+            const PixelBox bands[4] = {{box.x0, box.y0, box.x1, inner.y0},
+                                       {box.x0, inner.y1, box.x1, box.y1},
+                                       {box.x0, inner.y0, inner.x0, inner.y1},
+                                       {inner.x1, inner.y0, box.x1, inner.y1}};
+            addToBatch(kind, texture, placed, blend, true, inner, true, true);
+            for (const PixelBox& band : bands)
+                if (band.area() > 0) addToBatch(kind, texture, placed, blend, false, band, true, false);
+            return;
+        }
+    }
+    addToBatch(kind, texture, placed, blend, opaque, box, trimmed, false);
+}
+
+void Renderer::addToBatch(Batch kind, unsigned texture, const RenderVertex placed[4], const BlendFunc& blend,
+                          bool opaque, const PixelBox& box, bool trimmed, bool keepOpaque) {
     // An opaque quad asked for with premultiplied blending looks the same
     // with blending off, which saves reading the target back for every
     // pixel (full-screen backgrounds). It joins an open premultiplied batch
@@ -320,17 +359,21 @@ void Renderer::appendQuad(Batch kind, unsigned texture, const RenderVertex quad[
     // joins it, so the number of draw calls never grows. The batch's
     // scissor holds what all its quads may change; where a quad was cut
     // much, the two boxes must nest, or the union would give back what the
-    // cut saved.
+    // cut saved. A quad that must stay unblended (an opaque interior)
+    // starts a batch of its own, which takes only opaque quads.
     PixelBox together = unite(batchBox_, box);
     bool boxesNest = together.area() <= std::max(batchBox_.area(), box.area());
     bool sameRun = batch_ == kind && batchTexture_ == texture &&
                    vertices_.size() < static_cast<size_t>(kMaxQuads) * 4 &&
                    (boxesNest || !(trimmed || batchTrimmed_));
     bool wantsAuto = opaque && blend == BlendFunc::ALPHA_PREMULTIPLIED;
+    keepOpaque = keepOpaque && wantsAuto;
     bool join = false;
     if (sameRun && batchOpaque_) {
         if (wantsAuto) {
             join = true;
+        } else if (batchKeepsOpaque_) {
+            join = false;
         } else if (blend == BlendFunc::ALPHA_PREMULTIPLIED || blend == BlendFunc::DISABLE) {
             // Blending back on for a see-through quad; or an explicit plain
             // copy, after which the batch may no longer change its mind.
@@ -339,7 +382,7 @@ void Renderer::appendQuad(Batch kind, unsigned texture, const RenderVertex quad[
             join = true;
         }
     } else if (sameRun) {
-        join = batchBlend_ == blend;
+        join = batchBlend_ == blend && !keepOpaque;
     }
     if (join) {
         batchBox_ = together;
@@ -352,6 +395,7 @@ void Renderer::appendQuad(Batch kind, unsigned texture, const RenderVertex quad[
         batchBlend_ = wantsAuto ? BlendFunc::DISABLE : blend;
         batchBox_ = box;
         batchTrimmed_ = trimmed;
+        batchKeepsOpaque_ = keepOpaque;
     }
     vertices_.insert(vertices_.end(), placed, placed + 4);
     ++quads_;
@@ -365,10 +409,12 @@ void Renderer::drawQuad(Texture2D* texture, const RenderVertex quad[4], const Bl
 }
 
 void Renderer::drawTrimmedQuad(Texture2D* texture, const RenderVertex quad[4], const Point visible[4],
-                               const BlendFunc& blend) {
+                               const BlendFunc& blend, const Point* opaqueInside) {
     if (!texture) return drawQuad(texture, quad, blend);
-    bool opaque = texture->isOpaque() && quad[0].a == 255 && quad[1].a == 255 && quad[2].a == 255 && quad[3].a == 255;
-    appendQuad(Batch::Textured, texture->glName(), quad, blend, opaque, visible);
+    bool opaqueColor = quad[0].a == 255 && quad[1].a == 255 && quad[2].a == 255 && quad[3].a == 255;
+    bool opaque = texture->isOpaque() && opaqueColor;
+    appendQuad(Batch::Textured, texture->glName(), quad, blend, opaque, visible,
+               opaqueColor && !opaque ? opaqueInside : nullptr);
 }
 
 void Renderer::drawColorQuad(const RenderVertex quad[4], const BlendFunc& blend) {

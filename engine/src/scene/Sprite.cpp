@@ -200,6 +200,19 @@ void Sprite::draw(Renderer* renderer, const AffineTransform& nodeToWorld) {
     const float w = contentSize_.width, h = contentSize_.height;
     Point visible[4] = {nodeToWorld.apply(Point(w * x0, h * y0)), nodeToWorld.apply(Point(w * x1, h * y0)),
                         nodeToWorld.apply(Point(w * x0, h * y1)), nodeToWorld.apply(Point(w * x1, h * y1))};
+    // Where only opaque texels are read (the opaque rectangle less a texel
+    // on each side), a fully opaque sprite may be drawn without blending.
+    const PixelRect& op = coverage.opaque();
+    if (getOpacity() == 255 && blend == BlendFunc::ALPHA_PREMULTIPLIED && op.width > 2 && op.height > 2) {
+        float ox0 = static_cast<float>(op.x + 1) / tw, ox1 = static_cast<float>(op.x + op.width - 1) / tw;
+        float oy0 = static_cast<float>(op.y + 1) / th, oy1 = static_cast<float>(op.y + op.height - 1) / th;
+        if (spanFor(u0, u1, ox0, ox1, x0, x1) && spanFor(vBottom, vTop, oy0, oy1, y0, y1)) {
+            Point inside[4] = {nodeToWorld.apply(Point(w * x0, h * y0)), nodeToWorld.apply(Point(w * x1, h * y0)),
+                               nodeToWorld.apply(Point(w * x0, h * y1)), nodeToWorld.apply(Point(w * x1, h * y1))};
+            renderer->drawTrimmedQuad(texture_, quad, visible, blend, inside);
+            return;
+        }
+    }
     renderer->drawTrimmedQuad(texture_, quad, visible, blend);
 }
 

@@ -84,8 +84,15 @@ public:
     // pixels outside it are left out with the scissor, so every pixel drawn
     // keeps exactly the value the whole quad gives it. Only for blend
     // functions under which a transparent source leaves the target as it is.
+    // `opaqueInside` (four corners, or null) bounds a part that samples only
+    // opaque texels: with opaque corner colours and premultiplied blending,
+    // an axis-aligned quad whose part covers at least kOpaqueSplitMinPixels
+    // is drawn there with blending off (and blended around it, in scissored
+    // draws of their own; below that size the extra draw calls cost more
+    // than blending would).
     void drawTrimmedQuad(Texture2D* texture, const RenderVertex quad[4], const Point visible[4],
-                         const BlendFunc& blend);
+                         const BlendFunc& blend, const Point* opaqueInside = nullptr);
+    static constexpr long long kOpaqueSplitMinPixels = 32768;
     // An untextured quad (solid colours per corner).
     void drawColorQuad(const RenderVertex quad[4], const BlendFunc& blend);
     // Indexed triangles (fans, strips made into lists, grid meshes). `texture` may be null.
@@ -160,7 +167,10 @@ private:
         long long area() const { return x1 > x0 && y1 > y0 ? static_cast<long long>(x1 - x0) * (y1 - y0) : 0; }
     };
     void appendQuad(Batch kind, unsigned texture, const RenderVertex quad[4], const BlendFunc& blend, bool opaque,
-                    const Point* visible = nullptr);
+                    const Point* visible = nullptr, const Point* opaqueInside = nullptr);
+    // Adds a quad (corners after the extra transform) that changes only `box`.
+    void addToBatch(Batch kind, unsigned texture, const RenderVertex placed[4], const BlendFunc& blend, bool opaque,
+                    const PixelBox& box, bool trimmed, bool keepOpaque);
     // The target pixels holding every point of `corners` (after the extra transform when `transformed`).
     PixelBox pixelBox(const Point* corners, int count) const;
     void applyScissor(const PixelBox& box);
@@ -197,6 +207,7 @@ private:
     bool batchOpaque_ = false;  // blending switched off because every quad so far is opaque
     PixelBox batchBox_;         // the scissor: what the batch's quads may change
     bool batchTrimmed_ = false;  // a quad of the batch leaves out many pixels of its own
+    bool batchKeepsOpaque_ = false;  // blending stays off: see-through quads start a batch of their own
     bool scissorOn_ = false;
     bool clearPending_ = false;
     bool clearedLastFrame_ = true;
