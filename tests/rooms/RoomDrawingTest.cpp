@@ -45,7 +45,11 @@ protected:
         harness_.stepFrames(1);
         return gl_.read();
     }
-    double blendedFill() const { return gl_.renderer()->blendedPixelsLastFrame(); }
+    // Pixels the last frame filled, blended or not (the opaque interiors of
+    // large pictures go out with blending off).
+    double filledPixels() const {
+        return gl_.renderer()->blendedPixelsLastFrame() + gl_.renderer()->opaquePixelsLastFrame();
+    }
     stage::Image viewContents() {
         stage::Image image;
         EXPECT_TRUE(xray().target()->newImage(image));
@@ -65,10 +69,10 @@ TEST_F(RoomDrawing, ARoadStripDrawsOnlyItsRoads) {
     ASSERT_EQ(allByPicture("Playarea_Road.png").size(), 4u);
     for (stage::Node* road : strip->getChildren()) road->setVisible(false);
     frame();
-    const double withEmptyStrip = blendedFill();
+    const double withEmptyStrip = filledPixels();
     strip->setVisible(false);
     frame();
-    EXPECT_EQ(withEmptyStrip, blendedFill()) << "the strip layer draws a quad of its own";
+    EXPECT_EQ(withEmptyStrip, filledPixels()) << "the strip layer draws a quad of its own";
 }
 
 TEST_F(RoomDrawing, TheTallerBackgroundIsDrawnOnlyThroughTheWindowWithTheSameFrame) {
@@ -83,13 +87,13 @@ TEST_F(RoomDrawing, TheTallerBackgroundIsDrawnOnlyThroughTheWindowWithTheSameFra
     ASSERT_LT(tall->getContentSize().height, picture.height * 0.3f) << "the taller copy is drawn whole";
 
     const stage::Image cropped = frame();
-    const double croppedFill = blendedFill();
+    const double croppedFill = filledPixels();
     // The whole picture back where it was built.
     tall->setTextureRect(stage::Rect(0, 0, picture.width, picture.height));
     tall->setPosition(at(384, 512));
     const stage::Image whole = frame();
     EXPECT_EQ(differingPixels(cropped, whole), 0);
-    EXPECT_LT(croppedFill, blendedFill() - 0.8 * 320 * 480);
+    EXPECT_LT(croppedFill, filledPixels() - 0.8 * 320 * 480);
 }
 
 TEST_F(RoomDrawing, TheLockedViewFollowsTheRoomEachFrameAndHoldsTheTwoHalvesOfItsDrawing) {
