@@ -1,5 +1,7 @@
 #include "stage/core/Director.h"
 
+#include <algorithm>
+
 #include <chrono>
 
 #include "stage/base/AutoreleasePool.h"
@@ -197,6 +199,11 @@ void Director::purgeScenes() {
 
 // --- Frame loop ------------------------------------------------------------
 
+namespace {
+// A frame that has cost this much so far uploads no warmed picture.
+constexpr double kCalmFrameMs = 8.0;
+}  // namespace
+
 void Director::mainLoop() {
     const float dt = static_cast<float>(animationInterval_);
     const auto frameStart = std::chrono::steady_clock::now();
@@ -212,9 +219,15 @@ void Director::mainLoop() {
     const auto drawStart = std::chrono::steady_clock::now();
     drawScene();
     // Warmed pictures whose decode is done upload now, a few a frame, so that
-    // the scene that shows them next finds them on the GL side. Counted as
-    // drawing: it is GL work.
-    TextureCache::getInstance()->advanceWarm(renderer_ != nullptr);
+    // the scene that shows them next finds them on the GL side: only in what
+    // is left of a light frame, never in one that switched or built a scene.
+    // Counted as drawing: it is GL work.
+    {
+        const double spentMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
+        const bool calm = renderer_ && !switching && !nextScene_;
+        TextureCache::getInstance()->advanceWarm(calm, std::min(TextureCache::kUploadBudgetMs, kCalmFrameMs - spentMs));
+    }
     lastUpdateSeconds_ = std::chrono::duration<double>(drawStart - frameStart).count();
     lastDrawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - drawStart).count();
     AutoreleasePool::current()->drain();

@@ -104,12 +104,12 @@ void TextureCache::startWarm(const std::string& name, std::map<std::string, std:
     into[name] = std::make_shared<Warm>(path, ImageDecodePool::instance().decode(path));
 }
 
-void TextureCache::advanceWarm(bool upload) {
+void TextureCache::advanceWarm(bool upload, double budgetMs) {
     if (warmAgain_) {
         warmAgain_ = false;
         warmAgain();
     }
-    if (!upload) return;
+    if (!upload || budgetMs <= 0) return;
     const auto start = std::chrono::steady_clock::now();
     for (auto& kv : warm_) {
         Warm& warm = *kv.second;
@@ -119,8 +119,7 @@ void TextureCache::advanceWarm(bool upload) {
         if (!decoded->ok || decoded->image.data().empty()) continue;  // addImage logs it
         warm.texture = textureOf(*decoded, warm.path);
         warm.texture->glName();
-        if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >=
-            kUploadBudgetMs)
+        if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >= budgetMs)
             break;
     }
 }

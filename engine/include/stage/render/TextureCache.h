@@ -42,9 +42,9 @@ public:
     // Once a frame, after drawing (the director calls it). Warms again what a
     // purge dropped and the last warm list still names; with `upload` (a GL
     // context is current), makes textures of finished decodes and uploads
-    // them, for at most kUploadBudgetMs a frame (always one at least), so a
+    // them until `budgetMs` is spent (one at least when it is above 0), so a
     // scene change neither decodes nor uploads them.
-    void advanceWarm(bool upload);
+    void advanceWarm(bool upload, double budgetMs = kUploadBudgetMs);
     static constexpr double kUploadBudgetMs = 2.0;
     // Warmed pictures already uploaded and waiting to be asked for.
     size_t warmUploadedCount() const;
