@@ -200,8 +200,10 @@ void Director::purgeScenes() {
 // --- Frame loop ------------------------------------------------------------
 
 namespace {
-// A frame that has cost this much so far uploads no warmed picture.
+// A frame that has cost this much so far uploads no warmed picture,
 constexpr double kCalmFrameMs = 8.0;
+// nor do the first frames of a new scene (its first draws upload its own).
+constexpr int kSettleFrames = 4;
 }  // namespace
 
 void Director::mainLoop() {
@@ -220,12 +222,15 @@ void Director::mainLoop() {
     drawScene();
     // Warmed pictures whose decode is done upload now, a few a frame, so that
     // the scene that shows them next finds them on the GL side: only in what
-    // is left of a light frame, never in one that switched or built a scene.
+    // is left of a light frame, never in one that built a scene nor in the
+    // first frames of a new one.
     // Counted as drawing: it is GL work.
     {
         const double spentMs =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
-        const bool calm = renderer_ && !switching && !nextScene_;
+        if (switching) framesSinceSwitch_ = 0;
+        else if (framesSinceSwitch_ < kSettleFrames) ++framesSinceSwitch_;
+        const bool calm = renderer_ && framesSinceSwitch_ >= kSettleFrames && !nextScene_;
         TextureCache::getInstance()->advanceWarm(calm, std::min(TextureCache::kUploadBudgetMs, kCalmFrameMs - spentMs));
     }
     lastUpdateSeconds_ = std::chrono::duration<double>(drawStart - frameStart).count();

@@ -1,5 +1,9 @@
 #include "render/ImageDecodePool.h"
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 
@@ -54,6 +58,10 @@ std::shared_ptr<ImageDecodePool::Decoded> ImageDecodePool::wait(const Result& re
 }
 
 void ImageDecodePool::work() {
+    // Background work: below the main thread and the renderer's threads, so
+    // a frame being drawn is never slowed by a decode for a later screen (a
+    // decode waited for runs while the main thread sleeps).
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kNice);
     for (;;) {
         std::function<void()> job;
         {

@@ -43,6 +43,8 @@ public:
     std::shared_ptr<Decoded> wait(const Result& result);
 
 private:
+    // The workers' nice value (Linux: per thread).
+    static constexpr int kNice = 10;
     void work();
 
     std::mutex mutex_;

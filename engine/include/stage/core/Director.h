@@ -160,6 +160,7 @@ private:
     Projection projection_ = Projection::TwoD;
     double animationInterval_ = 1.0 / 60.0;
     unsigned long totalFrames_ = 0;
+    int framesSinceSwitch_ = 0;  // frames since the last scene switch, up to a few
     double elapsedTime_ = 0.0;
     double lastUpdateSeconds_ = 0.0;
     double lastDrawSeconds_ = 0.0;
