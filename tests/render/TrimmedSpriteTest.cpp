@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <limits>
 #include <vector>
 
 #include "stage/base/AutoreleasePool.h"
@@ -244,6 +245,27 @@ TEST(TrimmedSprite, AFullyTransparentPictureDrawsNothingAndCostsNoDrawCall) {
     scene->visit(gl.renderer.get(), AffineTransform::identity());
     gl.renderer->endFrame();
     EXPECT_EQ(gl.renderer->drawCallsLastFrame(), 0);
+    EXPECT_EQ(gl.renderer->blendedPixelsLastFrame(), 0);
+    AutoreleasePool::current()->drain();
+    gl.stop();
+}
+
+TEST(TrimmedSprite, SpritesParkedFarAwayOrAtNoPlaceDrawNothing) {
+    rt::GLFixture gl;
+    ASSERT_TRUE(gl.start(320, 480));
+    Image picture = borderedPicture();
+    Texture2D* texture = textureOf(picture, true);
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const float places[][2] = {{1.e7f, 100}, {100, 3.e9f}, {-3.e9f, -3.e9f}, {1.e30f, -1.e30f}, {nan, 100}, {inf, -inf}};
+    Scene* scene = Scene::create();
+    for (const auto& at : places) {
+        Sprite* s = Sprite::createWithTexture(texture);
+        s->setPosition(at[0], at[1]);
+        scene->addChild(s);
+    }
+    gl.renderer->beginFrame();
+    scene->visit(gl.renderer.get(), AffineTransform::identity());
+    gl.renderer->endFrame();
     EXPECT_EQ(gl.renderer->blendedPixelsLastFrame(), 0);
     AutoreleasePool::current()->drain();
     gl.stop();

@@ -268,8 +268,11 @@ Renderer::PixelBox Renderer::pixelBox(const Point* corners, int count) const {
     }
     // A pixel is drawn when its centre is inside; one pixel more on every
     // side is a margin for rounding (what it adds is transparent).
-    auto lo = [](float p) { return static_cast<int>(std::max(-1.e6f, std::floor(p))) - 1; };
-    auto hi = [](float p) { return static_cast<int>(std::min(1.e6f, std::ceil(p))) + 1; };
+    // Far-off or undefined corners (a node parked a long way out, a NaN
+    // scale) are held to a million pixels either way before the cast.
+    auto bounded = [](float p) { return p > -1.e6f ? (p < 1.e6f ? p : 1.e6f) : -1.e6f; };
+    auto lo = [&](float p) { return static_cast<int>(std::floor(bounded(p))) - 1; };
+    auto hi = [&](float p) { return static_cast<int>(std::ceil(bounded(p))) + 1; };
     PixelBox b{lo(pixelOriginX_ + x0 * pixelScaleX_), lo(pixelOriginY_ + y0 * pixelScaleY_),
                hi(pixelOriginX_ + x1 * pixelScaleX_), hi(pixelOriginY_ + y1 * pixelScaleY_)};
     b.x0 = std::max(b.x0, targetBox_.x0);
