@@ -33,7 +33,6 @@ public:
 
 private:
     GLState() = default;
-    bool valid_ = false;
     unsigned texture_ = 0;
     unsigned program_ = 0;
     uint32_t blendSrc_ = 0, blendDst_ = 0;
