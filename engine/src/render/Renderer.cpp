@@ -42,6 +42,10 @@ void drawClientTriangles(const V* vertices, GLint positionSize, const uint16_t* 
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, indices);
 }
 
+// Far-off or undefined pixel coordinates (a node parked a long way out, a
+// NaN scale) are held to a million pixels either way before a cast to int.
+float bounded(float p) { return p > -1.e6f ? (p < 1.e6f ? p : 1.e6f) : -1.e6f; }
+
 double triangleArea(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c) {
     return std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5;
 }
@@ -268,9 +272,6 @@ Renderer::PixelBox Renderer::pixelBox(const Point* corners, int count) const {
     }
     // A pixel is drawn when its centre is inside; one pixel more on every
     // side is a margin for rounding (what it adds is transparent).
-    // Far-off or undefined corners (a node parked a long way out, a NaN
-    // scale) are held to a million pixels either way before the cast.
-    auto bounded = [](float p) { return p > -1.e6f ? (p < 1.e6f ? p : 1.e6f) : -1.e6f; };
     auto lo = [&](float p) { return static_cast<int>(std::floor(bounded(p))) - 1; };
     auto hi = [&](float p) { return static_cast<int>(std::ceil(bounded(p))) + 1; };
     PixelBox b{lo(pixelOriginX_ + x0 * pixelScaleX_), lo(pixelOriginY_ + y0 * pixelScaleY_),
@@ -334,8 +335,8 @@ void Renderer::appendQuad(Batch kind, unsigned texture, const RenderVertex quad[
             y1 = std::max(y1, py);
         }
         // Pixels 0.5 or more inside (their centres at least a pixel in).
-        auto in0 = [](float p) { return static_cast<int>(std::max(-1.e6f, std::ceil(p + 0.5f))); };
-        auto in1 = [](float p) { return static_cast<int>(std::min(1.e6f, std::floor(p - 0.5f))); };
+        auto in0 = [](float p) { return static_cast<int>(std::ceil(bounded(p) + 0.5f)); };
+        auto in1 = [](float p) { return static_cast<int>(std::floor(bounded(p) - 0.5f)); };
         PixelBox inner{std::max(in0(x0), box.x0), std::max(in0(y0), box.y0), std::min(in1(x1), box.x1),
                        std::min(in1(y1), box.y1)};
         if (inner.area() >= kOpaqueSplitMinPixels) {
