@@ -443,6 +443,18 @@ TEST_F(TextureCacheTest, APurgeWarmsAgainWhatTheLastListStillNames) {
     EXPECT_EQ(again->pixels(), a->pixels());
     a->release();
 
+    // A scene switch keeps what the warm list names (shown soon: dropping it
+    // would only decode it again); a room's own purge drops it.
+    cache->addImage("b.png");
+    cache->removeTexturesOfReplacedScene();
+    EXPECT_NE(cache->textureForKey("b.png"), nullptr);
+    EXPECT_NE(cache->textureForKey("a.png"), nullptr);
+    cache->warmImages({"a.png"});
+    cache->removeTexturesOfReplacedScene();
+    EXPECT_EQ(cache->textureForKey("b.png"), nullptr);
+    EXPECT_NE(cache->textureForKey("a.png"), nullptr);
+    cache->warmImages({"a.png", "b.png"});
+
     // A build that purges and then names a new list: only the new list is
     // warmed again.
     cache->removeUnusedTextures();

@@ -236,8 +236,9 @@ void Director::mainLoop() {
     lastUpdateSeconds_ = std::chrono::duration<double>(drawStart - frameStart).count();
     lastDrawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - drawStart).count();
     AutoreleasePool::current()->drain();
-    // The scene replaced is gone by now: let go of the pictures only it showed.
-    if (switching) TextureCache::getInstance()->removeUnusedTextures();
+    // The scene replaced is gone by now: let go of the pictures only it
+    // showed, but for those the warm list says come next.
+    if (switching) TextureCache::getInstance()->removeTexturesOfReplacedScene();
     ++totalFrames_;
     elapsedTime_ += animationInterval_;
 }

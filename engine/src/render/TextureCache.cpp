@@ -233,15 +233,21 @@ void TextureCache::removeAllTextures() {
     warmAgain_ = true;
 }
 
-void TextureCache::removeUnusedTextures() {
+void TextureCache::removeUnusedTextures() { removeUnused(false); }
+
+void TextureCache::removeTexturesOfReplacedScene() { removeUnused(true); }
+
+void TextureCache::removeUnused(bool keepWanted) {
     // A stand-in may be cached under several names and is also held by the
     // cache itself: count every reference the cache holds.
     std::map<const Texture2D*, unsigned> held;
     for (const auto& kv : textures_) ++held[kv.second];
     for (const auto& kv : standIns_) ++held[kv.second];
+    std::set<std::string> wanted;
+    if (keepWanted) wanted.insert(wanted_.begin(), wanted_.end());
     for (auto it = textures_.begin(); it != textures_.end();) {
         Texture2D* t = it->second;
-        if (t->referenceCount() <= held[t]) {
+        if (t->referenceCount() <= held[t] && !wanted.count(it->first)) {
             STAGE_LOGD(kTag, "removing unused texture: %s", it->first.c_str());
             t->release();
             it = textures_.erase(it);

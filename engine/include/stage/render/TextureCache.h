@@ -65,6 +65,10 @@ public:
     // Drops textures that nothing but the cache holds, then warms again
     // those of the last warm list that were dropped.
     void removeUnusedTextures();
+    // The same after a scene switch (the director calls it), but what the
+    // last warm list names stays: the new scene shows it soon, and dropping
+    // it would only decode it again.
+    void removeTexturesOfReplacedScene();
     void removeTexture(Texture2D* texture);
     void removeTextureForKey(const std::string& fileName);
     // Logs every cached texture with its size and memory, then the totals.
@@ -83,6 +87,7 @@ private:
     Texture2D* takeWarm(const std::string& fileName);
     void startWarm(const std::string& name, std::map<std::string, std::shared_ptr<Warm>>& into);
     void warmAgain();
+    void removeUnused(bool keepWanted);
     bool inWritableDirectory(const std::string& path) const;
     TextureCache() = default;
     // The checkerboard of that size, made once and kept.
