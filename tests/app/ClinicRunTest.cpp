@@ -236,7 +236,10 @@ TEST_F(ClinicRun, RunDirectlyItLogsAtInfoLevelAndItsOwnLineComesFirst) {
     Outcome r = clinic("--headless --fast --frames 3 --writable-dir data", "env -u STAGE_LOG_LEVEL ");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("I/clinic: headless"), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find("D/"), std::string::npos) << r.err;
+    // No debug line: a line that starts with "D/" (paths in other lines,
+    // such as the test's own folder, may hold those two characters).
+    EXPECT_NE(r.err.rfind("D/", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.find("\nD/"), std::string::npos) << r.err;
 
     // No display: the first line is clinic's, not a library's. The run has a
     // writable folder of its own: in the user's folder another program may
