@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -24,6 +25,7 @@
 #include "VYNButtonImage.h"
 #include "VYNImage.h"
 #include "VYNNavigation.h"
+#include "stage/core/Director.h"
 #include "stage/platform/FileUtils.h"
 #include "stage/render/Image.h"
 #include "stage/scene/ParticleSystem.h"
@@ -292,6 +294,25 @@ TEST_F(DressupSnapshotTest, ShowsThePatientRoomAndRoadWithoutTheButtons) {
     Design* board = running<Design>();
     ASSERT_NE(board, nullptr);
     EXPECT_TRUE(board->fetchBackgroundFromSave());
+}
+
+TEST_F(DressupSnapshotTest, TheBoardIsBuiltInTheFrameAfterThePictureIsSaved) {
+    DressupView* v = openRoom();
+    stage::Director* director = stage::Director::getInstance();
+    const std::string path = savedPath();
+    std::remove(path.c_str());
+    tapNext();
+    // The tap's frame drew and saved the picture and built nothing more.
+    EXPECT_TRUE(stage::FileUtils::getInstance()->isFileExist(path));
+    EXPECT_EQ(director->getNextScene(), nullptr);
+    EXPECT_EQ(running<DressupView>(), v);
+    harness_.stepFrames(1);
+    EXPECT_NE(director->getNextScene(), nullptr) << "the next frame builds the board and starts the fade";
+    // A second press builds no second board.
+    tapNext();
+    harness_.stepSeconds(1.2);
+    ASSERT_NE(running<Design>(), nullptr);
+    EXPECT_TRUE(running<Design>()->fetchBackgroundFromSave());
 }
 
 TEST_F(DressupSnapshotTest, AFailedSaveIsLoggedAndTheBoardFallsBackToItsPlainPicture) {

@@ -100,7 +100,10 @@ bool DressupView::init() {
     road_.reset(new RoadRelay(this, PlayRoom::DressUp));
     buildRoomPictures();
     chrome_.reset(new PlaySceneChrome(this, PlayRoom::DressUp, [this](PlaySceneChrome::SceneFactory next, bool fade) {
-        if (fade) {
+        if (fade && snapshotSaved_ && !afterSnapshot_) {
+            afterSnapshot_ = next;
+            VYNTimer::VYNSchedule(this, &DressupView::leaveAfterSnapshot);
+        } else if (fade) {
             leaveTo(next, VYNTransitionFade, 1.0f);
         } else {
             leaveTo(next);
@@ -284,6 +287,13 @@ void DressupView::saveSnapshot() {
     pad_->setVisible(padShown);
     chrome_->nextItem()->applyHidden(false);
     dressUpItem_->applyHidden(false);
+    snapshotSaved_ = true;
+}
+
+void DressupView::leaveAfterSnapshot(float) {
+    if (framesSinceSnapshot_++ == 0) return;
+    VYNTimer::VYNUnschedule(this, &DressupView::leaveAfterSnapshot);
+    leaveTo(afterSnapshot_, VYNTransitionFade, 1.0f);
 }
 
 // ---------------------------------------------------------------------------

@@ -79,6 +79,10 @@ private:
     bool closeMarkedPad();
     // Before the next button leaves: the picture for the drawing board.
     void saveSnapshot();
+    // Called every frame once the picture is saved: the first call comes in
+    // the frame that drew and saved it, the second builds the drawing board
+    // and fades to it, so that the two costs fall in different frames.
+    void leaveAfterSnapshot(float dt);
 
     stage::Size winSize_;
     std::unique_ptr<RoadRelay> road_;
@@ -91,4 +95,9 @@ private:
     int padOpen_ = 0;
     int chosenDress_ = 0;
     bool backKeyMark_ = false;
+    // Whether the picture is saved (the next button was pressed), where the
+    // next button goes then, and how many frames have run since.
+    bool snapshotSaved_ = false;
+    VYNSceneFactory afterSnapshot_ = nullptr;
+    int framesSinceSnapshot_ = 0;
 };
