@@ -11,6 +11,7 @@
 #include "stage/scene/Sprite.h"
 #include "stage/scene/Layer.h"
 #include "stage/scene/Scene.h"
+#include "stage/scene/TransitionScene.h"
 #include "stage_test/Harness.h"
 
 using namespace stage;
@@ -196,6 +197,33 @@ TEST(Director, BackKeyReachesLayersOfTheRunningSceneThatEnabledIt) {
     h.pressBack();
     EXPECT_EQ(on->backs, 1);
     on->release();
+}
+
+TEST(Director, NeitherSceneHearsTheBackKeyWhileATransitionRuns) {
+    Harness h;
+    Scene* old = Scene::create();
+    BackLayer* going = BackLayer::create();
+    going->setKeypadEnabled(true);
+    old->addChild(going);
+    h.runScene(old);
+    going->retain();
+    Scene* fresh = Scene::create();
+    BackLayer* coming = BackLayer::create();
+    coming->setKeypadEnabled(true);
+    fresh->addChild(coming);
+    Director::getInstance()->replaceScene(TransitionScene::create(0.5f, fresh));
+    h.stepFrames(1);
+    h.pressBack();
+    h.stepSeconds(0.3);
+    h.pressBack();
+    EXPECT_EQ(going->backs, 0);
+    EXPECT_EQ(coming->backs, 0);
+    h.stepSeconds(0.3);
+    ASSERT_EQ(h.runningScene(), fresh);
+    h.pressBack();
+    EXPECT_EQ(going->backs, 0);
+    EXPECT_EQ(coming->backs, 1) << "once the new scene runs alone it hears the key";
+    going->release();
 }
 
 TEST(Director, FrameClockTurnsRealTimeIntoWholeFrames) {

@@ -81,9 +81,10 @@ void PlaySceneChrome::Buttons_Create() {
 void PlaySceneChrome::Settings(stage::Ref* item) {
     auto* button = dynamic_cast<VYNButtonImage*>(item);
     // After the first press the room is on its way out. The engine holds
-    // touches during the fade, but input queued in the same frame (a second
-    // press, the back key) and the back key during the fade still arrive:
-    // they neither click nor leave again.
+    // touches and keys during the fade, but input queued in the same frame
+    // (a second press, the back key) and anything before the fade starts (the
+    // dress-up room leaves a frame after its picture) still arrive: they
+    // neither click nor leave again.
     if (!button || leaving_) return;
     switch (button->fetchTag()) {
         case kHomeTag:

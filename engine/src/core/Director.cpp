@@ -158,8 +158,12 @@ void Director::setNextScene() {
     }
     // No scene hears a finger while a transition runs: the fingers down now
     // are cancelled before the outgoing scene lets go (or the transition
-    // takes it over), and touches come back once a plain scene runs.
-    if (incoming->isTransition()) touchDispatcher_->setTouchesHeld(true);
+    // takes it over), and touches come back once a plain scene runs. The
+    // back and menu keys are held the same way.
+    if (incoming->isTransition()) {
+        touchDispatcher_->setTouchesHeld(true);
+        keypadDispatcher_->setKeysHeld(true);
+    }
     if (runningScene_) {
         Scene* outgoing = runningScene_;
         runningScene_ = nullptr;
@@ -173,11 +177,15 @@ void Director::setNextScene() {
     runningScene_ = incoming;
     if (!incoming->isRunning()) incoming->onEnter();
     incoming->onEnterTransitionDidFinish();
-    if (!incoming->isTransition()) touchDispatcher_->setTouchesHeld(false);
+    if (!incoming->isTransition()) {
+        touchDispatcher_->setTouchesHeld(false);
+        keypadDispatcher_->setKeysHeld(false);
+    }
 }
 
 void Director::purgeScenes() {
     touchDispatcher_->setTouchesHeld(false);
+    keypadDispatcher_->setKeysHeld(false);
     safeRelease(nextScene_);
     if (runningScene_) {
         Scene* running = runningScene_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "stage/base/Log.h"
 #include "stage/core/KeypadDelegate.h"
 
 namespace stage {
@@ -21,6 +22,10 @@ bool KeypadDispatcher::isRegistered(const KeypadDelegate* delegate) const {
 }
 
 bool KeypadDispatcher::dispatchKey(Key key) {
+    if (held_) {
+        STAGE_LOGD("KEYPAD", "%s key during a scene transition: dropped", key == Key::Back ? "back" : "menu");
+        return false;
+    }
     // Copy: a handler may change scenes, which unregisters layers; skip the
     // ones removed meanwhile.
     std::vector<KeypadDelegate*> snapshot(delegates_.rbegin(), delegates_.rend());
