@@ -216,7 +216,7 @@ int ClinicProgram::run(int argc, char** argv) {
 
     FrameStats stats;
     if (options.fillRates) stats.setFillRates({true, (*options.fillRates)[0], (*options.fillRates)[1], (*options.fillRates)[2]});
-    FrameLoop loop(limits, window.get(), input.get(), script.get(), host, stats);
+    FrameLoop loop(limits, window.get(), input.get(), script.get(), host, options.stats ? &stats : nullptr);
     if (!options.screen.empty()) loop.showScreenAfterFirstFrame(options.screen);
     long long frames = loop.run();
     STAGE_LOGI(kTag, "ran %lld frames", frames);

@@ -60,7 +60,7 @@ std::string sceneName(const stage::Scene* scene) {
 void FrameLoop::requestStop() { gStopRequested = 1; }
 
 FrameLoop::FrameLoop(Limits limits, GameWindow* window, InputMapper* input, ScriptPlayer* script,
-                     HostStandIn& host, FrameStats& stats)
+                     HostStandIn& host, FrameStats* stats)
     : limits_(limits), window_(window), input_(input), script_(script), host_(host), stats_(stats) {}
 
 bool FrameLoop::limitReached() const {
@@ -97,24 +97,26 @@ void FrameLoop::runFrame() {
     const double finishMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - finishStart).count();
 
-    stage::Director* director = stage::Director::getInstance();
-    FrameStats::Frame f;
-    f.updateMs = director->getLastUpdateSeconds() * 1000.0;
-    f.drawMs = director->getLastDrawSeconds() * 1000.0 + finishMs;
-    if (stage::Renderer* renderer = stage::HostSurface::renderer()) {
-        f.drawCalls = renderer->drawCallsLastFrame();
-        f.blendedPixels = renderer->blendedPixelsLastFrame();
-        f.opaquePixels = renderer->opaquePixelsLastFrame();
-        f.cleared = renderer->clearedLastFrame();
+    if (stats_) {
+        stage::Director* director = stage::Director::getInstance();
+        FrameStats::Frame f;
+        f.updateMs = director->getLastUpdateSeconds() * 1000.0;
+        f.drawMs = director->getLastDrawSeconds() * 1000.0 + finishMs;
+        if (stage::Renderer* renderer = stage::HostSurface::renderer()) {
+            f.drawCalls = renderer->drawCallsLastFrame();
+            f.blendedPixels = renderer->blendedPixelsLastFrame();
+            f.opaquePixels = renderer->opaquePixelsLastFrame();
+            f.cleared = renderer->clearedLastFrame();
+        }
+        const ResidentMemory::Sample memory = ResidentMemory::now();
+        f.residentMB = memory.residentMB;
+        f.fileMB = memory.fileMB;
+        f.textureMB = static_cast<double>(stage::TextureCache::getInstance()->memoryBytes()) / (1024.0 * 1024.0);
+        f.scene = sceneName(director->getRunningScene());
+        f.leaving = director->getNextScene() != nullptr;
+        stats_->addFrame(f);
+        if (frame_ == 0) stats_->setFirstFrame(ProcessClock::msSinceProcessStart(), ProcessClock::msSinceMain());
     }
-    const ResidentMemory::Sample memory = ResidentMemory::now();
-    f.residentMB = memory.residentMB;
-    f.fileMB = memory.fileMB;
-    f.textureMB = static_cast<double>(stage::TextureCache::getInstance()->memoryBytes()) / (1024.0 * 1024.0);
-    f.scene = sceneName(director->getRunningScene());
-    f.leaving = director->getNextScene() != nullptr;
-    stats_.addFrame(f);
-    if (frame_ == 0) stats_.setFirstFrame(ProcessClock::msSinceProcessStart(), ProcessClock::msSinceMain());
 
     if (script_) script_->afterFrame();
     ++frame_;

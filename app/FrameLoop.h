@@ -24,9 +24,11 @@ public:
         bool fast = false;
     };
 
-    // `window`, `input` and `script` may be null (headless, no script).
+    // `window`, `input` and `script` may be null (headless, no script);
+    // `stats` is null unless a report was asked for, and then no frame is
+    // measured (nor memory sampled) for it.
     FrameLoop(Limits limits, GameWindow* window, InputMapper* input, ScriptPlayer* script,
-              HostStandIn& host, FrameStats& stats);
+              HostStandIn& host, FrameStats* stats);
 
     // Frames run until a limit is reached, the window is closed or a stop is
     // requested. Returns the number of frames run.
@@ -51,7 +53,7 @@ private:
     InputMapper* input_;
     ScriptPlayer* script_;
     HostStandIn& host_;
-    FrameStats& stats_;
+    FrameStats* stats_;
     long long frame_ = 0;
     std::string screen_;
     bool screenFailed_ = false;
