@@ -498,6 +498,34 @@ TEST_F(SceneDraw, SwappingOnlyTheTextureKeepsTheRectangle) {
     expectColor(img, 230, 230, 0, 0, 255);
 }
 
+// A layer of alpha 0 under an "over" or additive blend changes no pixel, so it
+// sends no quad; under a blend that reads the frame it is still drawn.
+TEST_F(SceneDraw, AClearColourLayerSendsNoQuadUnlessItsBlendCanStillChangeTheFrame) {
+    struct Case {
+        BlendFunc blend;
+        uint8_t alpha;
+        int quads;
+    } cases[] = {
+        {BlendFunc{blend::ONE, blend::ONE_MINUS_SRC_ALPHA}, 0, 0},
+        {BlendFunc{blend::SRC_ALPHA, blend::ONE_MINUS_SRC_ALPHA}, 0, 0},
+        {BlendFunc{blend::SRC_ALPHA, blend::ONE}, 0, 0},
+        {BlendFunc{blend::ONE, blend::ONE_MINUS_SRC_ALPHA}, 1, 1},
+        {BlendFunc{blend::ZERO, blend::SRC_COLOR}, 0, 1},
+        {BlendFunc{blend::DST_COLOR, blend::ZERO}, 0, 1},
+    };
+    for (const Case& c : cases) {
+        root_->removeAllChildrenWithCleanup();
+        LayerColor* veil = LayerColor::create(Color4B(200, 10, 10, c.alpha), 100, 100);
+        veil->setBlendFunc(c.blend);
+        Sprite* child = Sprite::createWithTexture(quadrantTexture());
+        veil->addChild(child);
+        root_->addChild(veil);
+        drawRoot();
+        EXPECT_EQ(gl_.renderer->quadsLastFrame(), c.quads + 1)
+            << "blend " << c.blend.src << "," << c.blend.dst << " alpha " << int(c.alpha);
+    }
+}
+
 TEST_F(SceneDraw, DrawCallsFollowTextureAndBlendChanges) {
     Texture2D* a = quadrantTexture();
     Texture2D* b = discTexture(32, 255, 255, 255);
