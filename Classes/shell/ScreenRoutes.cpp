@@ -9,8 +9,10 @@
 #include "Phase1.h"
 #include "Phase2.h"
 #include "ScreenPictures.h"
+#include "ScreenSounds.h"
 #include "SplashActivity.h"
 #include "ToolkitDemo.h"
+#include "stage/audio/AudioEngine.h"
 #include "stage/base/Log.h"
 #include "stage/render/TextureCache.h"
 
@@ -74,7 +76,8 @@ stage::Scene* nextSceneOf(const char* from) { return sceneOrPatientSelection(Scr
 
 // While `current` runs: what it shows later first, then the next screen's
 // pictures, each with the chosen patient's. Pictures already cached are
-// skipped; warmed ones not listed any more are let go.
+// skipped; warmed ones not listed any more are let go. The sounds it plays
+// later and the next screen's first ones decode in the background too.
 void warmWhile(const std::string& current, const std::string& next) {
     std::vector<std::string> names = ScreenPictures::later(current);
     for (const std::string& screen : {current, next}) {
@@ -86,6 +89,14 @@ void warmWhile(const std::string& current, const std::string& next) {
         names.insert(names.end(), patient.begin(), patient.end());
     }
     stage::TextureCache::getInstance()->warmImages(names);
+
+    // Sounds: the current screen's first ones (played by now or about to
+    // be) and the next screen's ahead of the rest, so that the budget keeps
+    // them for its build.
+    std::vector<std::string> sounds = ScreenSounds::atStart(current);
+    for (const std::vector<std::string>* list : {&ScreenSounds::atStart(next), &ScreenSounds::later(current)})
+        sounds.insert(sounds.end(), list->begin(), list->end());
+    stage::AudioEngine::getInstance()->warmEffects(sounds);
 }
 
 }  // namespace

@@ -410,6 +410,102 @@ TEST_F(AudioMix, MusicWhoseDecodeFailsGoesQuietLogsOnceAndTheNextTrackPlays) {
     EXPECT_EQ(firstMismatchOfTrackStart(cap, next, 8192), -1);
 }
 
+namespace {
+
+// The frames of `file` heard from frame `at` on, compared sample by sample
+// with its own decode: -1 when they all match, else the first that does not.
+int64_t firstMismatchOf(const MixCapture& cap, const std::string& file, uint64_t at) {
+    auto pcm = stage::AudioDecoder::decodeFile(std::string(AUDIO_TEST_DATA) + "/" + file, file, 44100, 2, nullptr);
+    if (!pcm || cap.frames() < at + pcm->frames()) return 0;
+    for (size_t f = 0; f < pcm->samples().size(); ++f) {
+        if (cap.samples()[at * 2 + f] != pcm->samples()[f]) return int64_t(f / 2);
+    }
+    return -1;
+}
+
+uint64_t framesOf(const std::string& file) {
+    auto pcm = stage::AudioDecoder::decodeFile(std::string(AUDIO_TEST_DATA) + "/" + file, file, 44100, 2, nullptr);
+    return pcm ? pcm->frames() : 0;
+}
+
+}  // namespace
+
+// An effect played while its background decode has not run: its id acts on
+// it at once, and it is heard once, whole, from the first buffer after the
+// decode; a pause made meanwhile holds it, a stop silences it.
+TEST_F(AudioMix, EffectPlayedWhileItsDecodeRunsIsHeardOnceFromTheBufferAfterTheDecode) {
+    const uint64_t length = framesOf("voice.mp3");
+    ASSERT_GT(length, 4096u);
+    const auto decodeNow = [](AudioEngine& a) {
+        a.holdEffectDecodes(false);
+        a.waitForWarmedEffects();
+    };
+    e().holdEffectDecodes(true);
+    e().warmEffects({"voice.mp3"});
+    unsigned id = 0;
+    uint64_t start = cap.apply([&](AudioEngine& a) { id = a.playEffect("voice.mp3"); });
+    EXPECT_TRUE(e().isEffectActive(id)) << "playing while it decodes";
+    cap.runUntil(start + 4096);
+    uint64_t decoded = cap.apply(decodeNow);
+    cap.runUntil(decoded + length + 8192);
+    EXPECT_FALSE(e().isEffectActive(id)) << "over once heard";
+
+    // Paused while decoding, then resumed; and one stopped while decoding.
+    e().unloadEffect("voice.mp3");
+    e().holdEffectDecodes(true);
+    e().warmEffects({"voice.mp3"});
+    uint64_t paused = cap.apply([&](AudioEngine& a) {
+        id = a.playEffect("voice.mp3");
+        a.pauseEffect(id);
+    });
+    cap.apply(decodeNow);
+    cap.runUntil(paused + 8192);
+    EXPECT_TRUE(e().isEffectPaused(id));
+    uint64_t resumed = cap.apply([&](AudioEngine& a) { a.resumeEffect(id); });
+    cap.runUntil(resumed + length + 4096);
+    e().unloadEffect("voice.mp3");
+    e().holdEffectDecodes(true);
+    e().warmEffects({"voice.mp3"});
+    uint64_t stopped = cap.apply([&](AudioEngine& a) { a.stopEffect(a.playEffect("voice.mp3")); });
+    cap.apply(decodeNow);
+    cap.runUntil(stopped + length + 4096);
+    EXPECT_EQ(e().effectStartCount("voice.mp3"), 3);
+    EXPECT_EQ(e().effectDecodeStats().onGameThread, 0u);
+    cap.finish();
+
+    EXPECT_EQ(cap.peak(start, decoded), 0);
+    EXPECT_EQ(firstMismatchOf(cap, "voice.mp3", decoded), -1) << "whole, from its first frame";
+    EXPECT_EQ(cap.peak(decoded + length, paused), 0) << "heard once";
+    EXPECT_EQ(cap.peak(paused, resumed), 0) << "held by the pause";
+    EXPECT_EQ(firstMismatchOf(cap, "voice.mp3", resumed), -1) << "resumed from its first frame";
+    EXPECT_EQ(cap.peak(resumed + length, stopped + length + 4096), 0) << "the stopped one is never heard";
+}
+
+// An effect whose background decode fails while it waits to play ends
+// there, silently, after one log line; the next effect plays.
+TEST_F(AudioMix, EffectWaitingForADecodeThatFailsEndsSilently) {
+    stage::LogCapture log;
+    e().holdEffectDecodes(true);
+    e().warmEffects({"corrupt.mp3"});
+    unsigned id = 0;
+    uint64_t start = cap.apply([&](AudioEngine& a) { id = a.playEffect("corrupt.mp3", true); });
+    cap.apply([](AudioEngine& a) {
+        a.holdEffectDecodes(false);
+        a.waitForWarmedEffects();
+    });
+    cap.runUntil(start + 8192);
+    EXPECT_FALSE(e().isEffectActive(id));
+    uint64_t next = cap.apply([](AudioEngine& a) { a.playEffect("tone.mp3"); });
+    cap.runUntil(next + 4096);
+    cap.finish();
+    int lines = 0;
+    for (const auto& line : log.lines())
+        if (line.priority == stage::LogPriority::Error && line.text.find("corrupt.mp3") != std::string::npos) ++lines;
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(cap.peak(start, next), 0);
+    EXPECT_GT(cap.peak(next, next + 2048), kHeard);
+}
+
 // With every channel busy an effect is dropped; a burst of drops logs about
 // one line a second, and the lines account for every drop.
 TEST_F(AudioMix, EffectsDroppedForWantOfAChannelLogAboutOnceASecondWithACount) {

@@ -212,3 +212,23 @@ TEST_F(AudioState, AFailedSoundIsTriedOnceUntilItsFileChanges) {
     EXPECT_TRUE(a.isEffectActive(a.playEffect("absent.mp3", true)));
     std::filesystem::remove_all(dir);
 }
+
+// Sounds decoded ahead: played later they cost the game's thread nothing; a
+// missing or undecodable one logs once, is silent and is not tried again.
+TEST_F(AudioState, WarmedEffectsPlayWithoutADecodeAndBadOnesLogOnce) {
+    stage::LogCapture log;
+    AudioEngine& a = open("dummy");
+    a.warmEffects({"voice.mp3", "tone.mp3", "corrupt.mp3", "missing.mp3"});
+    a.waitForWarmedEffects();
+    a.warmEffects({"voice.mp3", "corrupt.mp3", "missing.mp3"});  // asked again: nothing new
+    a.waitForWarmedEffects();
+    for (const char* file : {"voice.mp3", "tone.mp3", "corrupt.mp3", "missing.mp3"}) EXPECT_NE(a.playEffect(file), 0u);
+    EXPECT_EQ(a.effectDecodeStats().onGameThread, 0u);
+    EXPECT_EQ(a.effectDecodeStats().warmed, 2u);
+    for (const char* bad : {"corrupt.mp3", "missing.mp3"}) {
+        int lines = 0;
+        for (const auto& line : log.lines())
+            if (line.priority == stage::LogPriority::Error && line.text.find(bad) != std::string::npos) ++lines;
+        EXPECT_EQ(lines, 1) << bad;
+    }
+}

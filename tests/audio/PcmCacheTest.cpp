@@ -62,3 +62,35 @@ TEST(PcmCache, PreloadedPlayingAndNewestSoundsStayOverBudget) {
     EXPECT_NE(cache.take("preloaded"), nullptr);
     EXPECT_EQ(cache.take("preloaded"), nullptr);
 }
+
+// A sound decoded ahead goes in only if it fits beside what must stay; to
+// make room, sounds not listed for the screens go before listed ones.
+TEST(PcmCache, ASoundDecodedAheadGoesInOnlyIfItFitsBesideWhatStays) {
+    const std::set<std::string> listedUnheard{"next line"}, listed{"next line", "click"};
+    auto keep = [&](const PcmBuffer& pcm) { return listedUnheard.count(pcm.name()) > 0; };
+    auto preferKept = [&](const PcmBuffer& pcm) { return listed.count(pcm.name()) > 0; };
+    PcmCache cache(300 * 1024);
+    cache.insert("click", sound("click", 50));
+    cache.insert("old voice", sound("old voice", 100));
+    cache.insert("next line", sound("next line", 100));
+    cache.insert("older preload", sound("older preload", 40), true);
+    std::vector<std::shared_ptr<const PcmBuffer>> evicted;
+
+    EXPECT_FALSE(cache.insertIfFits("too big", sound("too big", 161), keep, preferKept, evicted))
+        << "the preload and the unheard line leave 160 KiB";
+    EXPECT_TRUE(evicted.empty()) << "nothing goes for a sound that cannot fit";
+    EXPECT_EQ(cache.size(), 4u);
+
+    EXPECT_TRUE(cache.insertIfFits("fits", sound("fits", 10), keep, preferKept, evicted));
+    EXPECT_TRUE(evicted.empty()) << "it fits the room left";
+
+    EXPECT_TRUE(cache.insertIfFits("second", sound("second", 100), keep, preferKept, evicted));
+    EXPECT_EQ(names(evicted), (std::vector<std::string>{"old voice"})) << "the oldest unlisted goes, not the click";
+    EXPECT_TRUE(cache.insertIfFits("third", sound("third", 10), keep, preferKept, evicted));
+    EXPECT_EQ(names(evicted), (std::vector<std::string>{"old voice", "fits"}));
+    EXPECT_TRUE(cache.insertIfFits("fourth", sound("fourth", 150), keep, preferKept, evicted));
+    EXPECT_EQ(names(evicted), (std::vector<std::string>{"old voice", "fits", "second", "third", "click"}))
+        << "the listed click goes last";
+    EXPECT_LE(cache.byteSize(), cache.budget());
+    for (const char* kept : {"next line", "older preload", "fourth"}) EXPECT_TRUE(cache.contains(kept)) << kept;
+}

@@ -10,7 +10,7 @@
 
 namespace stage {
 
-class DecodedMusic;
+class DecodedSound;
 class PcmBuffer;
 
 class AudioBackend {
@@ -28,6 +28,12 @@ public:
     // number (>= 0), or -1 when it cannot be played. The backend keeps the
     // PCM alive while it plays.
     virtual int playEffect(const std::shared_ptr<const PcmBuffer>& pcm, bool loop) = 0;
+    // Starts a sound whose decode may still be running: the channel is
+    // taken now, and it plays, pauses and stops as any other; the sound is
+    // heard from its first frame in the first buffer mixed after the decode
+    // is done, and the channel ends there if the decode failed. -1 when it
+    // cannot be played.
+    virtual int playEffect(const std::shared_ptr<DecodedSound>& decoding, bool loop) = 0;
     virtual void stopChannel(int channel) = 0;
     virtual void pauseChannel(int channel) = 0;
     virtual void resumeChannel(int channel) = 0;
@@ -43,7 +49,7 @@ public:
     // buffer mixed after its decode is done, and the slot goes inactive if
     // the decode fails.
     // Pause, resume and stop act on it as on a started track.
-    virtual void startMusic(const std::shared_ptr<DecodedMusic>& decoding, bool loop) = 0;
+    virtual void startMusic(const std::shared_ptr<DecodedSound>& decoding, bool loop) = 0;
     virtual void stopMusic() = 0;
     virtual void pauseMusic() = 0;
     virtual void resumeMusic() = 0;

@@ -1,15 +1,19 @@
 #include "stage/audio/AudioEngine.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "audio/AudioBackend.h"
 #include "audio/AudioDecoder.h"
 #include "audio/DecodeFailures.h"
+#include "audio/DecodedSound.h"
 #include "audio/MusicDecodeJob.h"
 #include "audio/NullAudioBackend.h"
 #include "audio/PcmBuffer.h"
 #include "audio/PcmCache.h"
 #include "audio/SdlMixerBackend.h"
+#include "audio/SoundDecodeQueue.h"
 #include "stage/base/Log.h"
 #include "stage/platform/FileUtils.h"
 
@@ -43,6 +47,12 @@ uint64_t AudioEngine::end() {
     if (!g_instance) return 0;
     AudioEngine* engine = g_instance;
     g_instance = nullptr;
+    const EffectDecodeStats& stats = engine->decodeStats_;
+    STAGE_LOGI(kTag,
+               "effects decoded: %u on the game thread (%.2f ms in all, %.2f ms at worst), %u ahead of their play "
+               "(%u more not kept for the budget, %u played while decoding)",
+               stats.onGameThread, stats.gameThreadMs, stats.worstGameThreadMs, stats.warmed, stats.warmedNotKept,
+               stats.playedWhileDecoding);
     engine->backend_->close();
     uint64_t frames = engine->backend_->framesMixed();
     delete engine;
@@ -62,6 +72,7 @@ AudioEngine::~AudioEngine() {
     backend_.reset();
     cache_.reset();
     musicJob_.reset();
+    warmer_.reset();
     STAGE_LOGD(kTag, "audio engine ended");
 }
 
@@ -83,7 +94,13 @@ std::shared_ptr<const PcmBuffer> AudioEngine::decodeFile(const std::string& file
         return nullptr;
     }
     std::string error;
+    const auto started = std::chrono::steady_clock::now();
     auto pcm = AudioDecoder::decodeFile(path, file, backend_->sampleRate(), backend_->channels(), &error);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    ++decodeStats_.onGameThread;
+    decodeStats_.gameThreadMs += ms;
+    if (ms > decodeStats_.worstGameThreadMs) decodeStats_.worstGameThreadMs = ms;
+    STAGE_LOGD(kTag, "\"%s\" decoded on the game thread in %.2f ms", file.c_str(), ms);
     if (!pcm) {
         STAGE_LOGE(kTag, "cannot decode sound file \"%s\": %s", file.c_str(), error.c_str());
         failures_->remember(file, path);
@@ -98,12 +115,130 @@ std::shared_ptr<const PcmBuffer> AudioEngine::loadEffect(const std::string& file
     }
     auto pcm = decodeFile(file);
     if (!pcm) return nullptr;
+    keepDecoded(file, pcm, preload);
+    return pcm;
+}
+
+void AudioEngine::keepDecoded(const std::string& file, const std::shared_ptr<const PcmBuffer>& pcm, bool preload) {
     cache_->insert(file, pcm, preload);
     // Over the budget the sounds heard longest ago are let go; one still
     // playing stays until a later decode.
+    // Sounds listed ahead and not heard yet go last.
     auto playing = [this](const PcmBuffer& held) { return backend_->isPlaying(&held); };
-    for (const auto& evicted : cache_->evictOverBudget(playing)) backend_->release(evicted.get());
-    return pcm;
+    auto listed = [this](const PcmBuffer& held) { return isListedUnheard(held.name()); };
+    for (const auto& evicted : cache_->evictOverBudget(playing, listed)) backend_->release(evicted.get());
+}
+
+bool AudioEngine::isListedUnheard(const std::string& file) const {
+    return warmList_.count(file) > 0 && unheard_.count(file) > 0;
+}
+
+void AudioEngine::retryUnfit() {
+    if (unfit_.empty()) return;
+    auto keep = [this](const PcmBuffer& held) { return backend_->isPlaying(&held) || isListedUnheard(held.name()); };
+    const size_t kept = cache_->keptBytes(keep);
+    size_t room = kept < cache_->budget() ? cache_->budget() - kept : 0;
+    for (auto it = unfit_.begin(); it != unfit_.end();) {
+        if (it->bytes > room) {
+            ++it;
+            continue;
+        }
+        room -= it->bytes;
+        const std::string file = it->file;
+        it = unfit_.erase(it);
+        requestWarm(file);
+    }
+}
+
+void AudioEngine::collectWarmed() {
+    // Taken in the order asked for, so that the budget keeps the front of the list.
+    std::vector<std::pair<std::string, Warming>> done;
+    for (auto it = warming_.begin(); it != warming_.end();) {
+        if (it->second.decode->done()) {
+            done.emplace_back(it->first, std::move(it->second));
+            it = warming_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::sort(done.begin(), done.end(), [](const auto& a, const auto& b) { return a.second.order < b.second.order; });
+    for (const auto& entry : done) {
+        const std::string& file = entry.first;
+        const Warming& warmed = entry.second;
+        std::shared_ptr<const PcmBuffer> pcm = warmed.decode->pcm();
+        if (!pcm) {
+            // The worker logged why; the file is not tried again until it changes.
+            failures_->remember(file, warmed.path);
+            continue;
+        }
+        if (warmed.played) {
+            keepDecoded(file, pcm, false);
+            ++decodeStats_.warmed;
+            continue;
+        }
+        // Sounds playing, and listed ones not played yet, stay; older ones
+        // make room, those not listed first.
+        auto keep = [this](const PcmBuffer& held) { return backend_->isPlaying(&held) || isListedUnheard(held.name()); };
+        auto listed = [this](const PcmBuffer& held) { return warmList_.count(held.name()) > 0; };
+        std::vector<std::shared_ptr<const PcmBuffer>> evicted;
+        if (cache_->insertIfFits(file, pcm, keep, listed, evicted)) {
+            ++decodeStats_.warmed;
+            unheard_.insert(file);
+        } else {
+            ++decodeStats_.warmedNotKept;
+            unfit_.push_back(Unfit{file, pcm->byteSize()});
+            STAGE_LOGD(kTag, "\"%s\" decoded ahead does not fit the effects budget yet", file.c_str());
+        }
+        for (const auto& gone : evicted) backend_->release(gone.get());
+    }
+}
+
+void AudioEngine::requestWarm(const std::string& file) {
+    if (cache_->contains(file) || warming_.count(file)) return;
+    std::string path = FileUtils::getInstance()->fullPathForFilename(file);
+    if (failures_->stillFailing(file, path)) return;
+    if (path.empty()) {
+        STAGE_LOGE(kTag, "sound file \"%s\" not found", file.c_str());
+        failures_->remember(file, path);
+        return;
+    }
+    if (!warmer_) warmer_.reset(new SoundDecodeQueue(backend_->sampleRate(), backend_->channels()));
+    warming_[file] = Warming{warmer_->request(file, path), path, false, ++warmOrder_};
+}
+
+void AudioEngine::settleWarming(const std::string& file) {
+    auto it = warming_.find(file);
+    if (it == warming_.end()) return;
+    if (!it->second.played && warmer_->cancel(it->second.decode)) {
+        warming_.erase(it);
+        return;
+    }
+    it->second.decode->wait();
+    collectWarmed();
+}
+
+void AudioEngine::warmEffects(const std::vector<std::string>& files) {
+    collectWarmed();
+    warmList_ = std::set<std::string>(files.begin(), files.end());
+    for (auto it = warming_.begin(); it != warming_.end();) {
+        if (!warmList_.count(it->first) && !it->second.played && warmer_->cancel(it->second.decode)) {
+            it = warming_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    unfit_.clear();
+    for (const std::string& file : files) requestWarm(file);
+}
+
+void AudioEngine::holdEffectDecodes(bool held) {
+    if (!warmer_) warmer_.reset(new SoundDecodeQueue(backend_->sampleRate(), backend_->channels()));
+    warmer_->hold(held);
+}
+
+void AudioEngine::waitForWarmedEffects() {
+    for (auto& entry : warming_) entry.second.decode->wait();
+    collectWarmed();
 }
 
 int AudioEngine::channelOf(unsigned id) const {
@@ -120,12 +255,27 @@ unsigned AudioEngine::playEffect(const std::string& file, bool loop) {
     unsigned id = g_nextEffectId++;
     if (g_nextEffectId == 0) g_nextEffectId = 1;  // 0 is never an id
     int channel = -1;
-    if (auto pcm = loadEffect(file, false)) {
+    collectWarmed();
+    auto warming = warming_.find(file);
+    if (warming != warming_.end() && warming->second.decode->done()) {
+        collectWarmed();  // done since the look above
+        warming = warming_.end();
+    }
+    if (warming != warming_.end()) {
+        // Heard as soon as its decode is done, without waiting for it here.
+        warmer_->hurry(warming->second.decode);
+        warming->second.played = true;
+        ++decodeStats_.playedWhileDecoding;
+        channel = backend_->playEffect(warming->second.decode, loop);
+    } else if (auto pcm = loadEffect(file, false)) {
         channel = backend_->playEffect(pcm, loop);
-        if (channel >= 0) {
-            if (size_t(channel) >= channelIds_.size()) channelIds_.resize(channel + 1, 0);
-            channelIds_[channel] = id;
-        }
+    }
+    // Once heard, a listed sound no longer holds its room: those that did
+    // not fit are tried again as far as the room now allows.
+    if (unheard_.erase(file) > 0) retryUnfit();
+    if (channel >= 0) {
+        if (size_t(channel) >= channelIds_.size()) channelIds_.resize(channel + 1, 0);
+        channelIds_[channel] = id;
     }
     STAGE_LOGD(kTag, "playEffect \"%s\"%s -> id %u%s", file.c_str(), loop ? " looping" : "", id,
                channel < 0 ? " (silent)" : "");
@@ -193,12 +343,14 @@ void AudioEngine::setEffectsVolume(float volume) {
 float AudioEngine::getEffectsVolume() const { return effectsVolume_; }
 
 void AudioEngine::preloadEffect(const std::string& file) {
+    settleWarming(file);
     loadEffect(file, true);
     STAGE_LOGD(kTag, "preloadEffect \"%s\"", file.c_str());
     record({AudioCall::Kind::PreloadEffect, file, false, 0, 0.f});
 }
 
 void AudioEngine::unloadEffect(const std::string& file) {
+    settleWarming(file);
     if (auto pcm = cache_->take(file)) backend_->release(pcm.get());
     STAGE_LOGD(kTag, "unloadEffect \"%s\"", file.c_str());
     record({AudioCall::Kind::UnloadEffect, file, false, 0, 0.f});

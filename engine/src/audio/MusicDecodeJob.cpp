@@ -24,7 +24,7 @@ Hold& hold() {
 }  // namespace
 
 MusicDecodeJob::MusicDecodeJob(std::string path, std::string name, int sampleRate, int channels)
-    : result_(std::make_shared<DecodedMusic>(std::move(name))) {
+    : result_(std::make_shared<DecodedSound>(std::move(name))) {
     thread_ = std::thread([this, path = std::move(path), sampleRate, channels] { run(path, sampleRate, channels); });
 }
 

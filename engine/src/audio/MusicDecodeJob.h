@@ -1,12 +1,12 @@
 #pragma once
 // Decodes one music track on a thread of its own, so that starting a track
-// costs the caller nothing; the result is handed over through a DecodedMusic.
+// costs the caller nothing; the result is handed over through a DecodedSound.
 
 #include <memory>
 #include <string>
 #include <thread>
 
-#include "audio/DecodedMusic.h"
+#include "audio/DecodedSound.h"
 
 namespace stage {
 
@@ -19,7 +19,7 @@ public:
     MusicDecodeJob(const MusicDecodeJob&) = delete;
     MusicDecodeJob& operator=(const MusicDecodeJob&) = delete;
 
-    const std::shared_ptr<DecodedMusic>& result() const { return result_; }
+    const std::shared_ptr<DecodedSound>& result() const { return result_; }
 
     // While held, every decode that ends waits before it hands its PCM over,
     // so that a test can start a track whose decode is still running.
@@ -29,7 +29,7 @@ public:
 private:
     void run(const std::string& path, int sampleRate, int channels);
 
-    std::shared_ptr<DecodedMusic> result_;
+    std::shared_ptr<DecodedSound> result_;
     bool abandoned_ = false;  // guarded by the hold's mutex
     std::thread thread_;
 };

@@ -1,22 +1,31 @@
 #include "audio/NullAudioBackend.h"
 
-#include "audio/DecodedMusic.h"
+#include "audio/DecodedSound.h"
 
 namespace stage {
 
 NullAudioBackend::NullAudioBackend(int sampleRate, int channels)
     : sampleRate_(sampleRate), channels_(channels) {}
 
-int NullAudioBackend::playEffect(const std::shared_ptr<const PcmBuffer>& pcm, bool loop) {
-    if (!pcm || !loop) return -1;
+int NullAudioBackend::takeLoopSlot(const PcmBuffer* pcm) {
     for (size_t i = 0; i < loops_.size(); ++i) {
         if (!loops_[i].active) {
-            loops_[i] = Loop{true, false, pcm.get()};
+            loops_[i] = Loop{true, false, pcm};
             return int(i);
         }
     }
-    loops_.push_back(Loop{true, false, pcm.get()});
+    loops_.push_back(Loop{true, false, pcm});
     return int(loops_.size() - 1);
+}
+
+int NullAudioBackend::playEffect(const std::shared_ptr<const PcmBuffer>& pcm, bool loop) {
+    if (!pcm || !loop) return -1;
+    return takeLoopSlot(pcm.get());
+}
+
+int NullAudioBackend::playEffect(const std::shared_ptr<DecodedSound>& decoding, bool loop) {
+    if (!decoding || !loop) return -1;
+    return takeLoopSlot(nullptr);
 }
 
 void NullAudioBackend::stopChannel(int channel) {
@@ -57,7 +66,7 @@ void NullAudioBackend::startMusic(const std::shared_ptr<const PcmBuffer>& pcm, b
     musicActive_ = pcm != nullptr;
 }
 
-void NullAudioBackend::startMusic(const std::shared_ptr<DecodedMusic>& decoding, bool) {
+void NullAudioBackend::startMusic(const std::shared_ptr<DecodedSound>& decoding, bool) {
     decoding_ = decoding;
     musicActive_ = decoding != nullptr;
 }

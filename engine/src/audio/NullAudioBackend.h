@@ -20,6 +20,9 @@ public:
     uint64_t framesMixed() const override { return 0; }
 
     int playEffect(const std::shared_ptr<const PcmBuffer>& pcm, bool loop) override;
+    // Heard nowhere: a sound played once is over at once, a loop lasts
+    // until stopped, whatever its decode gives.
+    int playEffect(const std::shared_ptr<DecodedSound>& decoding, bool loop) override;
     void stopChannel(int channel) override;
     void pauseChannel(int channel) override;
     void resumeChannel(int channel) override;
@@ -28,7 +31,7 @@ public:
     void setEffectsVolume(float) override {}
 
     void startMusic(const std::shared_ptr<const PcmBuffer>& pcm, bool loop) override;
-    void startMusic(const std::shared_ptr<DecodedMusic>& decoding, bool loop) override;
+    void startMusic(const std::shared_ptr<DecodedSound>& decoding, bool loop) override;
     void stopMusic() override;
     void pauseMusic() override;
     void resumeMusic() override;
@@ -39,6 +42,7 @@ public:
     void release(const PcmBuffer* pcm) override;
 
 private:
+    int takeLoopSlot(const PcmBuffer* pcm);
     struct Loop {
         bool active = false;
         bool paused = false;
@@ -48,7 +52,7 @@ private:
     int channels_;
     std::vector<Loop> loops_;  // one slot per channel number handed out
     bool musicActive_ = false;
-    std::shared_ptr<DecodedMusic> decoding_;  // active until its decode fails
+    std::shared_ptr<DecodedSound> decoding_;  // active until its decode fails
 };
 
 }  // namespace stage

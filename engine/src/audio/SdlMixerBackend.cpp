@@ -9,7 +9,7 @@
 #include <string>
 
 #include "audio/AlsaErrorLog.h"
-#include "audio/DecodedMusic.h"
+#include "audio/DecodedSound.h"
 #include "audio/PcmBuffer.h"
 #include "stage/base/Log.h"
 
@@ -83,8 +83,11 @@ SdlMixerBackend::SdlMixerBackend(int sampleRate, int channels, int frameBytes)
     channelCount_ = Mix_AllocateChannels(kInitialChannels);
     Mix_ReserveChannels(1);  // channel 0 never goes to an effect
     Mix_Volume(-1, MIX_MAX_VOLUME);
+    silenceSamples_.assign(size_t(kDeviceBufferFrames) * size_t(channels), 0);
+    silence_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(silenceSamples_.data()),
+                                 Uint32(silenceSamples_.size() * sizeof(int16_t)));
     Mix_SetPostMix(&SdlMixerBackend::countMixed, this);
-    Mix_HookMusic(&SdlMixerBackend::startDecodedMusic, this);
+    Mix_HookMusic(&SdlMixerBackend::beforeEachBuffer, this);
     // SDL_mixer does not say which device id it opened; it is the one device
     // now open for output.
     for (SDL_AudioDeviceID id = 1; id <= 64; ++id) {
@@ -100,10 +103,15 @@ void SdlMixerBackend::close() {
     lockMixer();
     haltMusicChannel();
     decoding_.reset();
+    pending_.clear();
     unlockMixer();
     Mix_HaltChannel(-1);
     for (auto& entry : chunks_) Mix_FreeChunk(entry.second.chunk);
     chunks_.clear();
+    for (auto& entry : lateChunks_) Mix_FreeChunk(entry.chunk);
+    lateChunks_.clear();
+    if (silence_) Mix_FreeChunk(silence_);
+    silence_ = nullptr;
     // The count goes on until the mixing thread has stopped, so that it
     // matches what reached the device; only then is the hook taken away.
     Mix_CloseAudio();
@@ -127,8 +135,9 @@ void SdlMixerBackend::countMixed(void* self, unsigned char* stream, int len) {
         SDL_PauseAudioDevice(backend->deviceId_, 1);
 }
 
-void SdlMixerBackend::startDecodedMusic(void* self, unsigned char*, int) {
+void SdlMixerBackend::beforeEachBuffer(void* self, unsigned char*, int) {
     auto* backend = static_cast<SdlMixerBackend*>(self);
+    backend->startDecodedEffects();
     // Never waited for here: the game's thread takes this lock to play any
     // sound, so a wait would only move the decode's cost onto it. The track
     // starts in the first buffer that begins after its decode is done.
@@ -147,6 +156,55 @@ void SdlMixerBackend::startDecodedMusic(void* self, unsigned char*, int) {
         STAGE_LOGE(kTag, "cannot play music \"%s\": %s", pcm->name().c_str(), Mix_GetError());
     } else if (backend->decodingPaused_) {
         Mix_Pause(kMusicChannel);
+    }
+}
+
+void SdlMixerBackend::startDecodedEffects() {
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        const int channel = it->first;
+        // Stopped, or taken by another sound since: nothing to start.
+        if (!Mix_Playing(channel) || Mix_GetChunk(channel) != silence_) {
+            it = pending_.erase(it);
+            continue;
+        }
+        if (!it->second.decoding->done()) {
+            ++it;
+            continue;
+        }
+        std::shared_ptr<const PcmBuffer> pcm = it->second.decoding->pcm();
+        const bool loop = it->second.loop;
+        it = pending_.erase(it);
+        Mix_Chunk* chunk = nullptr;
+        if (pcm && pcm->byteSize() > 0 && pcm->sampleRate() == sampleRate_ && pcm->channels() == channels_) {
+            auto* bytes = reinterpret_cast<Uint8*>(const_cast<int16_t*>(pcm->samples().data()));
+            chunk = Mix_QuickLoad_RAW(bytes, Uint32(pcm->byteSize()));
+        }
+        if (!chunk) {
+            Mix_HaltChannel(channel);  // the decode failed (and said so)
+            continue;
+        }
+        lateChunks_.push_back(Entry{pcm, chunk});
+        // A pause made while it decoded holds from its first frame on: the
+        // channels are mixed after this hook, so no sample escapes.
+        const bool paused = Mix_Paused(channel) != 0;
+        Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+        if (paused) Mix_Pause(channel);
+    }
+}
+
+void SdlMixerBackend::freeLateChunks(const PcmBuffer* pcm) {
+    for (auto it = lateChunks_.begin(); it != lateChunks_.end();) {
+        bool playing = false;
+        if (it->pcm.get() != pcm) {
+            for (int ch = kMusicChannel + 1; ch < channelCount_ && !playing; ++ch)
+                playing = Mix_Playing(ch) && Mix_GetChunk(ch) == it->chunk;
+        }
+        if (playing) {
+            ++it;
+            continue;
+        }
+        Mix_FreeChunk(it->chunk);  // halts a channel still playing it
+        it = lateChunks_.erase(it);
     }
 }
 
@@ -192,9 +250,28 @@ int SdlMixerBackend::playEffect(const std::shared_ptr<const PcmBuffer>& pcm, boo
         STAGE_LOGE(kTag, "cannot play \"%s\": %s", pcm->name().c_str(), Mix_GetError());
         return -1;
     }
-    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    while (channel < 0 && growChannels()) channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    int channel = playOnFreeChannel(chunk, loop ? -1 : 0);
     if (channel < 0) logDroppedEffect(pcm->name());
+    return channel;
+}
+
+int SdlMixerBackend::playOnFreeChannel(Mix_Chunk* chunk, int loops) {
+    lockMixer();
+    freeLateChunks(nullptr);
+    int channel = Mix_PlayChannel(-1, chunk, loops);
+    while (channel < 0 && growChannels()) channel = Mix_PlayChannel(-1, chunk, loops);
+    unlockMixer();
+    return channel;
+}
+
+int SdlMixerBackend::playEffect(const std::shared_ptr<DecodedSound>& decoding, bool loop) {
+    if (!decoding || !open_ || !silence_) return -1;
+    lockMixer();
+    // The channel loops silence until the mixing thread swaps the sound in.
+    int channel = playOnFreeChannel(silence_, -1);
+    if (channel >= 0) pending_[channel] = PendingEffect{decoding, loop};
+    unlockMixer();
+    if (channel < 0) logDroppedEffect(decoding->name());
     return channel;
 }
 
@@ -235,7 +312,7 @@ void SdlMixerBackend::startMusic(const std::shared_ptr<const PcmBuffer>& pcm, bo
     }
 }
 
-void SdlMixerBackend::startMusic(const std::shared_ptr<DecodedMusic>& decoding, bool loop) {
+void SdlMixerBackend::startMusic(const std::shared_ptr<DecodedSound>& decoding, bool loop) {
     lockMixer();
     haltMusicChannel();
     decoding_ = decoding;
@@ -284,18 +361,28 @@ void SdlMixerBackend::unlockMixer() {
 }
 
 bool SdlMixerBackend::isPlaying(const PcmBuffer* pcm) const {
+    auto* self = const_cast<SdlMixerBackend*>(this);
+    std::vector<Mix_Chunk*> chunks;
     auto it = chunks_.find(pcm);
-    if (it == chunks_.end()) return false;
-    for (int ch = kMusicChannel + 1; ch < channelCount_; ++ch) {
-        if (Mix_Playing(ch) && Mix_GetChunk(ch) == it->second.chunk) return true;
+    if (it != chunks_.end()) chunks.push_back(it->second.chunk);
+    self->lockMixer();
+    for (const Entry& late : lateChunks_) {
+        if (late.pcm.get() == pcm) chunks.push_back(late.chunk);
     }
-    return false;
+    bool playing = false;
+    for (int ch = kMusicChannel + 1; ch < channelCount_ && !playing; ++ch) {
+        if (!Mix_Playing(ch)) continue;
+        playing = std::find(chunks.begin(), chunks.end(), Mix_GetChunk(ch)) != chunks.end();
+    }
+    self->unlockMixer();
+    return playing;
 }
 
 void SdlMixerBackend::release(const PcmBuffer* pcm) {
     lockMixer();
     if (decoded_.pcm.get() == pcm) haltMusicChannel();
     if (decoding_ && decoding_->pcm().get() == pcm) decoding_.reset();
+    freeLateChunks(pcm);
     unlockMixer();
     auto it = chunks_.find(pcm);
     if (it == chunks_.end()) return;

@@ -27,6 +27,7 @@ public:
     uint64_t framesMixed() const override { return framesMixed_.load(std::memory_order_acquire); }
 
     int playEffect(const std::shared_ptr<const PcmBuffer>& pcm, bool loop) override;
+    int playEffect(const std::shared_ptr<DecodedSound>& decoding, bool loop) override;
     void stopChannel(int channel) override;
     void pauseChannel(int channel) override;
     void resumeChannel(int channel) override;
@@ -35,7 +36,7 @@ public:
     void setEffectsVolume(float volume) override;
 
     void startMusic(const std::shared_ptr<const PcmBuffer>& pcm, bool loop) override;
-    void startMusic(const std::shared_ptr<DecodedMusic>& decoding, bool loop) override;
+    void startMusic(const std::shared_ptr<DecodedSound>& decoding, bool loop) override;
     void stopMusic() override;
     void pauseMusic() override;
     void resumeMusic() override;
@@ -58,7 +59,14 @@ private:
     bool growChannels();
     static void countMixed(void* self, unsigned char* stream, int len);
     // Runs on the mixing thread before each buffer's channels are mixed.
-    static void startDecodedMusic(void* self, unsigned char* stream, int len);
+    static void beforeEachBuffer(void* self, unsigned char* stream, int len);
+    // Runs on the mixing thread: effects whose decodes are done take over
+    // their channels from the silence that held them.
+    void startDecodedEffects();
+    // With the mixer held: frees the chunks made on the mixing thread that
+    // nothing plays any more (and, with `pcm`, every one made for it).
+    void freeLateChunks(const PcmBuffer* pcm);
+    int playOnFreeChannel(Mix_Chunk* chunk, int loops);
     // With the mixer held: stops the music channel and frees the chunk made
     // for a track that was started while decoding.
     void haltMusicChannel();
@@ -82,10 +90,21 @@ private:
     std::atomic<uint64_t> holdAt_{kNoHold};      // set with the mixer held, read while mixing
     // A track started before its decode was done, and the chunk the mixing
     // thread made for it; both touched only with the mixer held.
-    std::shared_ptr<DecodedMusic> decoding_;
+    std::shared_ptr<DecodedSound> decoding_;
     bool decodingLoop_ = false;
     bool decodingPaused_ = false;
     Entry decoded_{nullptr, nullptr};
+    // Effects played while their decodes ran, by channel: the channel loops
+    // `silence_` until the decode is done. Touched with the mixer held.
+    struct PendingEffect {
+        std::shared_ptr<DecodedSound> decoding;
+        bool loop;
+    };
+    std::map<int, PendingEffect> pending_;
+    std::vector<int16_t> silenceSamples_;
+    Mix_Chunk* silence_ = nullptr;
+    // Chunks the mixing thread made for those effects; with the mixer held.
+    std::vector<Entry> lateChunks_;
 };
 
 }  // namespace stage

@@ -6,6 +6,11 @@
 // others within a budget of decoded bytes, the least recently played going
 // first (never one still playing).
 //
+// warmEffects() decodes the sounds a screen is about to play on a worker
+// thread, so that their first play costs the game's thread nothing. An
+// effect played while its decode still runs starts in the first buffer
+// mixed after the decode is done, once; its id acts on it meanwhile.
+//
 // Files are named by bare file name and found through FileUtils. A missing or
 // undecodable file logs one line naming it and is otherwise ignored: the
 // effect id returned for it refers to nothing. It is not tried again (nor
@@ -20,7 +25,9 @@
 // SDL's audio thread.
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +38,8 @@ class PcmCache;
 class DecodeFailures;
 class PcmBuffer;
 class MusicDecodeJob;
+class SoundDecodeQueue;
+class DecodedSound;
 
 // One call made on the engine, kept so that tests can check which sounds the
 // game started (and stopped) without listening to the output.
@@ -90,6 +99,28 @@ public:
     // effect still playing it is stopped).
     void preloadEffect(const std::string& file);
     void unloadEffect(const std::string& file);
+    // Decodes these effects in the background, in this order, ahead of their
+    // first play; replaces the list given before (a decode still queued for
+    // a file no longer listed is dropped). A decoded effect is kept only if
+    // it fits the effects budget beside the sounds playing, preloaded or
+    // listed: one that does not is decoded when it is played, as before. A
+    // missing or undecodable file logs its one line now.
+    void warmEffects(const std::vector<std::string>& files);
+
+    // What decoding effects has cost so far: how many were decoded on the
+    // game's thread (at their first play, or a preload), and how long that
+    // took in all and at worst; how many were decoded ahead and kept, how
+    // many of those the budget could not hold, and how many were played
+    // while their decode still ran.
+    struct EffectDecodeStats {
+        unsigned onGameThread = 0;
+        double gameThreadMs = 0.0;
+        double worstGameThreadMs = 0.0;
+        unsigned warmed = 0;
+        unsigned warmedNotKept = 0;
+        unsigned playedWhileDecoding = 0;
+    };
+    const EffectDecodeStats& effectDecodeStats() const { return decodeStats_; }
 
     // --- Background music (one track) -------------------------------------
     // Starts the track from its beginning, replacing any other.
@@ -147,6 +178,12 @@ public:
     // runs), so that a test knows the buffer the track starts in. Never call
     // it while decodes are held.
     void waitForMusicDecode() const;
+    // While held, no background decode of an effect starts, so that a test
+    // can play an effect whose decode has not run yet.
+    void holdEffectDecodes(bool held);
+    // Blocks until every effect decode asked for by warmEffects() is done
+    // and taken into the cache. Never call it while decodes are held.
+    void waitForWarmedEffects();
     // Mixer output format: sample frames per second and channels (interleaved
     // signed 16-bit samples).
     int sampleRate() const;
@@ -173,6 +210,22 @@ private:
     // cached until unloaded.
     std::shared_ptr<const PcmBuffer> loadEffect(const std::string& file, bool preload);
     std::shared_ptr<const PcmBuffer> decodeFile(const std::string& file);
+    // Caches a decoded effect that is about to play, letting the sounds
+    // heard longest ago go over the budget.
+    void keepDecoded(const std::string& file, const std::shared_ptr<const PcmBuffer>& pcm, bool preload);
+    // Takes the background decodes that are done into the cache.
+    void collectWarmed();
+    // A background decode of `file` that is queued is dropped and one that
+    // runs is waited for, so that the caller can decode or drop it itself.
+    void settleWarming(const std::string& file);
+    // Queues the background decode of `file` unless it is cached, decoding
+    // or known to fail; a missing file logs its one line here.
+    void requestWarm(const std::string& file);
+    // Decoded ahead, listed by the last warmEffects() and not played since.
+    bool isListedUnheard(const std::string& file) const;
+    // Queues again the listed sounds that did not fit, as far as the room
+    // left beside the sounds kept allows.
+    void retryUnfit();
     // Makes `file` the music track, its decode started in the background.
     void loadMusic(const std::string& file);
     // Takes over the track once its background decode is done.
@@ -186,6 +239,30 @@ private:
     std::unique_ptr<DecodeFailures> failures_;
     // effect id playing on each mixer channel (0 when none)
     std::vector<unsigned> channelIds_;
+
+    // Effects decoding in the background, by bare name.
+    struct Warming {
+        std::shared_ptr<DecodedSound> decode;
+        std::string path;
+        bool played = false;  // a channel waits for it: it is kept whatever the budget
+        uint64_t order = 0;   // when it was asked for
+    };
+    std::unique_ptr<SoundDecodeQueue> warmer_;
+    std::map<std::string, Warming> warming_;
+    // The names of the last warmEffects() list.
+    std::set<std::string> warmList_;
+    // Sounds decoded ahead and not played since: while listed they hold
+    // their room against the rest of the list.
+    std::set<std::string> unheard_;
+    // Listed sounds decoded ahead that did not fit, in list order: tried
+    // again one at a time as listed sounds are played.
+    struct Unfit {
+        std::string file;
+        size_t bytes;
+    };
+    std::vector<Unfit> unfit_;
+    uint64_t warmOrder_ = 0;
+    EffectDecodeStats decodeStats_;
 
     float effectsVolume_ = 1.f;
     float musicVolume_ = 1.f;

@@ -1,7 +1,7 @@
 #pragma once
-// The outcome of one background decode of a music track, shared by the job
-// that decodes it, the engine and the mixer, which starts the track in the
-// first buffer after the decode is done.
+// The outcome of one background decode of a sound, shared by the worker
+// that decodes it, the engine and the mixer, which starts a sound played
+// before its decode was done in the first buffer after the decode.
 
 #include <condition_variable>
 #include <memory>
@@ -13,9 +13,9 @@ namespace stage {
 
 class PcmBuffer;
 
-class DecodedMusic {
+class DecodedSound {
 public:
-    explicit DecodedMusic(std::string name) : name_(std::move(name)) {}
+    explicit DecodedSound(std::string name) : name_(std::move(name)) {}
 
     const std::string& name() const { return name_; }
     bool done() const;

@@ -1,29 +1,29 @@
-#include "audio/DecodedMusic.h"
+#include "audio/DecodedSound.h"
 
 namespace stage {
 
-bool DecodedMusic::done() const {
+bool DecodedSound::done() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return done_;
 }
 
-bool DecodedMusic::failed() const {
+bool DecodedSound::failed() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return done_ && !pcm_;
 }
 
-std::shared_ptr<const PcmBuffer> DecodedMusic::wait() const {
+std::shared_ptr<const PcmBuffer> DecodedSound::wait() const {
     std::unique_lock<std::mutex> lock(mutex_);
     doneChanged_.wait(lock, [this] { return done_; });
     return pcm_;
 }
 
-std::shared_ptr<const PcmBuffer> DecodedMusic::pcm() const {
+std::shared_ptr<const PcmBuffer> DecodedSound::pcm() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return pcm_;
 }
 
-void DecodedMusic::finish(std::shared_ptr<const PcmBuffer> pcm) {
+void DecodedSound::finish(std::shared_ptr<const PcmBuffer> pcm) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         pcm_ = std::move(pcm);
