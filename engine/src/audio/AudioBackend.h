@@ -11,6 +11,7 @@
 namespace stage {
 
 class DecodedSound;
+class MusicStream;
 class PcmBuffer;
 
 class AudioBackend {
@@ -43,13 +44,10 @@ public:
     // 0..1; applies to every effect channel, playing or not.
     virtual void setEffectsVolume(float volume) = 0;
 
-    virtual void startMusic(const std::shared_ptr<const PcmBuffer>& pcm, bool loop) = 0;
-    // Starts a track whose decode may still be running. The slot is active
-    // from now on; the track is heard from its first frame in the first
-    // buffer mixed after its decode is done, and the slot goes inactive if
-    // the decode fails.
-    // Pause, resume and stop act on it as on a started track.
-    virtual void startMusic(const std::shared_ptr<DecodedSound>& decoding, bool loop) = 0;
+    // Starts a streamed track, replacing any other: from then on each
+    // buffer takes its frames from the stream (none while it is paused). The
+    // slot is active until the stream is finished (or failed) or stopped.
+    virtual void startMusic(const std::shared_ptr<MusicStream>& stream) = 0;
     virtual void stopMusic() = 0;
     virtual void pauseMusic() = 0;
     virtual void resumeMusic() = 0;

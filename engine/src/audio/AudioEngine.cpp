@@ -8,7 +8,8 @@
 #include "audio/AudioDecoder.h"
 #include "audio/DecodeFailures.h"
 #include "audio/DecodedSound.h"
-#include "audio/MusicDecodeJob.h"
+#include "audio/MusicStream.h"
+#include "audio/MusicStreamJob.h"
 #include "audio/NullAudioBackend.h"
 #include "audio/PcmBuffer.h"
 #include "audio/PcmCache.h"
@@ -358,7 +359,7 @@ void AudioEngine::unloadEffect(const std::string& file) {
 
 // --- Background music --------------------------------------------------------
 
-void AudioEngine::loadMusic(const std::string& file) {
+void AudioEngine::loadMusic(const std::string& file, bool loop) {
     musicFile_ = file;
     musicPath_ = FileUtils::getInstance()->fullPathForFilename(file);
     if (failures_->stillFailing(file, musicPath_)) return;
@@ -367,44 +368,42 @@ void AudioEngine::loadMusic(const std::string& file) {
         failures_->remember(file, musicPath_);
         return;
     }
-    // A whole track takes a scene change's worth of time to decode: it is
-    // done in the background, and the mixer waits for it only if its first
-    // buffer comes due before it is done.
-    musicJob_.reset(new MusicDecodeJob(musicPath_, file, backend_->sampleRate(), backend_->channels()));
+    // Streamed: decoded a chunk at a time ahead of the mixer on a thread of
+    // its own, so that only a few hundred milliseconds of it are held.
+    musicJob_.reset(new MusicStreamJob(musicPath_, file, backend_->sampleRate(), backend_->channels(), loop));
+    musicHeard_ = false;
 }
 
 void AudioEngine::settleMusic() {
-    if (!musicJob_ || !musicJob_->result()->done()) return;
-    music_ = musicJob_->result()->pcm();
-    // The decode said why it failed; the file is not tried again until it changes.
-    if (!music_) {
-        failures_->remember(musicFile_, musicPath_);
-        musicState_ = MusicState::Stopped;
-        musicRestartOnResume_ = false;
-    }
+    if (!musicJob_ || !musicJob_->stream()->failed()) return;
+    // The stream said why it failed; the file is not tried again until it changes.
+    backend_->stopMusic();
+    failures_->remember(musicFile_, musicPath_);
+    musicState_ = MusicState::Stopped;
     musicJob_.reset();
 }
 
 void AudioEngine::dropMusic() {
-    if (music_) backend_->release(music_.get());
-    music_.reset();
+    backend_->stopMusic();
     musicJob_.reset();
 }
 
 void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
     settleMusic();
-    if (file != musicFile_ || (!music_ && !musicJob_)) {
-        backend_->stopMusic();
+    if (file != musicFile_ || !musicJob_) {
         dropMusic();
-        loadMusic(file);
+        loadMusic(file, loop);
     }
-    musicLoop_ = loop;
-    musicRestartOnResume_ = false;
-    if (music_) {
-        backend_->startMusic(music_, loop);
-        musicState_ = MusicState::Playing;
-    } else if (musicJob_) {
-        backend_->startMusic(musicJob_->result(), loop);
+    if (musicJob_) {
+        const std::shared_ptr<MusicStream>& stream = musicJob_->stream();
+        // From its beginning: a track heard before (or one preloaded for
+        // the other kind of play) starts its stream again.
+        if (musicHeard_ || stream->loops() != loop) {
+            stream->setLoop(loop);
+            stream->rewind();
+        }
+        backend_->startMusic(stream);
+        musicHeard_ = true;
         musicState_ = MusicState::Playing;
     } else {
         musicState_ = MusicState::Stopped;
@@ -418,7 +417,6 @@ void AudioEngine::stopBackgroundMusic(bool releaseData) {
     settleMusic();
     backend_->stopMusic();
     musicState_ = MusicState::Stopped;
-    musicRestartOnResume_ = false;
     if (releaseData) {
         dropMusic();
         musicFile_.clear();
@@ -440,12 +438,7 @@ void AudioEngine::pauseBackgroundMusic() {
 void AudioEngine::resumeBackgroundMusic() {
     settleMusic();
     if (musicState_ == MusicState::Paused) {
-        if (musicRestartOnResume_) {
-            backend_->startMusic(music_, musicLoop_);
-            musicRestartOnResume_ = false;
-        } else {
-            backend_->resumeMusic();
-        }
+        backend_->resumeMusic();
         musicState_ = MusicState::Playing;
     }
     STAGE_LOGD(kTag, "resumeBackgroundMusic");
@@ -453,24 +446,15 @@ void AudioEngine::resumeBackgroundMusic() {
 }
 
 void AudioEngine::rewindBackgroundMusic() {
-    // A track still decoding has not been heard yet: it starts from its
-    // beginning anyway.
     settleMusic();
-    if (music_ && musicState_ == MusicState::Playing) {
-        backend_->startMusic(music_, musicLoop_);
-    } else if (music_ && musicState_ == MusicState::Paused) {
-        // Restarting and pausing again could let one buffer of the start be
-        // heard; the restart waits for the resume instead.
-        backend_->stopMusic();
-        musicRestartOnResume_ = true;
-    }
+    // Paused, the rewound track stays paused: nothing of its start is heard
+    // before the resume.
+    if (musicJob_ && musicState_ != MusicState::Stopped) musicJob_->stream()->rewind();
     STAGE_LOGD(kTag, "rewindBackgroundMusic");
     record({AudioCall::Kind::RewindMusic, "", false, 0, 0.f});
 }
 
-bool AudioEngine::willPlayBackgroundMusic() const {
-    return music_ != nullptr || (musicJob_ && !musicJob_->result()->failed());
-}
+bool AudioEngine::willPlayBackgroundMusic() const { return musicJob_ && !musicJob_->stream()->failed(); }
 
 bool AudioEngine::isBackgroundMusicPlaying() const {
     return musicState_ == MusicState::Playing && backend_->isMusicActive();
@@ -478,13 +462,11 @@ bool AudioEngine::isBackgroundMusicPlaying() const {
 
 void AudioEngine::preloadBackgroundMusic(const std::string& file) {
     settleMusic();
-    if (file != musicFile_ || (!music_ && !musicJob_)) {
+    if (file != musicFile_ || !musicJob_) {
         // One track: loading another one replaces (and stops) the current.
-        backend_->stopMusic();
         dropMusic();
         musicState_ = MusicState::Stopped;
-        musicRestartOnResume_ = false;
-        loadMusic(file);
+        loadMusic(file, false);
     }
     STAGE_LOGD(kTag, "preloadBackgroundMusic \"%s\"", file.c_str());
     record({AudioCall::Kind::PreloadMusic, file, false, 0, 0.f});
@@ -515,10 +497,11 @@ void AudioEngine::unlockMixer() { backend_->unlockMixer(); }
 void AudioEngine::setMixSink(std::vector<int16_t>* sink) { backend_->setMixSink(sink); }
 void AudioEngine::holdMixAt(uint64_t frame) { backend_->holdMixAt(frame); }
 void AudioEngine::releaseMixHold() { backend_->holdMixAt(AudioBackend::kNoHold); }
-void AudioEngine::holdMusicDecodes() { MusicDecodeJob::holdAll(); }
-void AudioEngine::releaseMusicDecodes() { MusicDecodeJob::releaseAll(); }
+void AudioEngine::holdMusicDecodes() { MusicStream::holdAll(true); }
+void AudioEngine::releaseMusicDecodes() { MusicStream::holdAll(false); }
+void AudioEngine::setMusicWaitsForItsDecode(bool wait) { MusicStream::mixerWaits(wait); }
 void AudioEngine::waitForMusicDecode() const {
-    if (musicJob_) musicJob_->result()->wait();
+    if (musicJob_) musicJob_->stream()->waitUntilReady();
 }
 int AudioEngine::sampleRate() const { return backend_->sampleRate(); }
 int AudioEngine::channels() const { return backend_->channels(); }

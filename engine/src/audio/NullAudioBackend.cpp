@@ -1,6 +1,6 @@
 #include "audio/NullAudioBackend.h"
 
-#include "audio/DecodedSound.h"
+#include "audio/MusicStream.h"
 
 namespace stage {
 
@@ -61,22 +61,11 @@ void NullAudioBackend::release(const PcmBuffer* pcm) {
     }
 }
 
-void NullAudioBackend::startMusic(const std::shared_ptr<const PcmBuffer>& pcm, bool) {
-    decoding_.reset();
-    musicActive_ = pcm != nullptr;
-}
+void NullAudioBackend::startMusic(const std::shared_ptr<MusicStream>& stream) { music_ = stream; }
 
-void NullAudioBackend::startMusic(const std::shared_ptr<DecodedSound>& decoding, bool) {
-    decoding_ = decoding;
-    musicActive_ = decoding != nullptr;
-}
+void NullAudioBackend::stopMusic() { music_.reset(); }
 
-void NullAudioBackend::stopMusic() {
-    decoding_.reset();
-    musicActive_ = false;
-}
-
-bool NullAudioBackend::isMusicActive() const { return musicActive_ && !(decoding_ && decoding_->failed()); }
+bool NullAudioBackend::isMusicActive() const { return music_ && !music_->failed(); }
 void NullAudioBackend::pauseMusic() {}
 void NullAudioBackend::resumeMusic() {}
 

@@ -30,8 +30,7 @@ public:
     bool isChannelPaused(int channel) const override;
     void setEffectsVolume(float) override {}
 
-    void startMusic(const std::shared_ptr<const PcmBuffer>& pcm, bool loop) override;
-    void startMusic(const std::shared_ptr<DecodedSound>& decoding, bool loop) override;
+    void startMusic(const std::shared_ptr<MusicStream>& stream) override;
     void stopMusic() override;
     void pauseMusic() override;
     void resumeMusic() override;
@@ -51,8 +50,7 @@ private:
     int sampleRate_;
     int channels_;
     std::vector<Loop> loops_;  // one slot per channel number handed out
-    bool musicActive_ = false;
-    std::shared_ptr<DecodedSound> decoding_;  // active until its decode fails
+    std::shared_ptr<MusicStream> music_;  // active until stopped or its decode fails
 };
 
 }  // namespace stage

@@ -10,6 +10,7 @@
 
 #include "audio/AlsaErrorLog.h"
 #include "audio/DecodedSound.h"
+#include "audio/MusicStream.h"
 #include "audio/PcmBuffer.h"
 #include "stage/base/Log.h"
 
@@ -79,11 +80,16 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open(int sampleRate, int chann
 }
 
 SdlMixerBackend::SdlMixerBackend(int sampleRate, int channels, int frameBytes)
-    : sampleRate_(sampleRate), channels_(channels), frameBytes_(frameBytes), effectsVolume_(MIX_MAX_VOLUME) {
+    : sampleRate_(sampleRate),
+      channels_(channels),
+      frameBytes_(frameBytes),
+      effectsVolume_(MIX_MAX_VOLUME),
+      musicVolume_(MIX_MAX_VOLUME) {
     channelCount_ = Mix_AllocateChannels(kInitialChannels);
     Mix_ReserveChannels(1);  // channel 0 never goes to an effect
     Mix_Volume(-1, MIX_MAX_VOLUME);
     silenceSamples_.assign(size_t(kDeviceBufferFrames) * size_t(channels), 0);
+    musicScratch_.resize(size_t(kDeviceBufferFrames) * size_t(channels));
     silence_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(silenceSamples_.data()),
                                  Uint32(silenceSamples_.size() * sizeof(int16_t)));
     Mix_SetPostMix(&SdlMixerBackend::countMixed, this);
@@ -101,8 +107,7 @@ void SdlMixerBackend::close() {
     if (!open_) return;
     open_ = false;
     lockMixer();
-    haltMusicChannel();
-    decoding_.reset();
+    music_.reset();
     pending_.clear();
     unlockMixer();
     Mix_HaltChannel(-1);
@@ -135,28 +140,25 @@ void SdlMixerBackend::countMixed(void* self, unsigned char* stream, int len) {
         SDL_PauseAudioDevice(backend->deviceId_, 1);
 }
 
-void SdlMixerBackend::beforeEachBuffer(void* self, unsigned char*, int) {
+void SdlMixerBackend::beforeEachBuffer(void* self, unsigned char* stream, int len) {
     auto* backend = static_cast<SdlMixerBackend*>(self);
+    // Never waited for here (outside tests): the game's thread takes this
+    // lock to play any sound.
     backend->startDecodedEffects();
-    // Never waited for here: the game's thread takes this lock to play any
-    // sound, so a wait would only move the decode's cost onto it. The track
-    // starts in the first buffer that begins after its decode is done.
-    if (!backend->decoding_ || !backend->decoding_->done()) return;
-    std::shared_ptr<const PcmBuffer> pcm = backend->decoding_->pcm();
-    backend->decoding_.reset();
-    if (!pcm) return;  // the decode failed (and said so): the slot goes quiet
-    if (pcm->byteSize() == 0 || pcm->sampleRate() != backend->sampleRate_ || pcm->channels() != backend->channels_)
-        return;
-    auto* bytes = reinterpret_cast<Uint8*>(const_cast<int16_t*>(pcm->samples().data()));
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(bytes, Uint32(pcm->byteSize()));
-    if (!chunk) return;
-    backend->decoded_ = Entry{pcm, chunk};
-    // The channels are mixed after this hook, so the track is in this buffer.
-    if (Mix_PlayChannel(kMusicChannel, chunk, backend->decodingLoop_ ? -1 : 0) < 0) {
-        STAGE_LOGE(kTag, "cannot play music \"%s\": %s", pcm->name().c_str(), Mix_GetError());
-    } else if (backend->decodingPaused_) {
-        Mix_Pause(kMusicChannel);
-    }
+    backend->mixMusic(stream, len);
+}
+
+void SdlMixerBackend::mixMusic(unsigned char* stream, int len) {
+    if (!music_ || musicPaused_ || musicDone_) return;
+    const size_t frames = size_t(len / frameBytes_);
+    if (musicScratch_.size() < frames * size_t(channels_)) musicScratch_.resize(frames * size_t(channels_));
+    const size_t got = music_->read(musicScratch_.data(), frames);
+    // The buffer is silence so far: at full volume the track's samples go
+    // in as they are, as a channel's would.
+    if (got > 0)
+        SDL_MixAudioFormat(stream, reinterpret_cast<const Uint8*>(musicScratch_.data()), AUDIO_S16SYS,
+                           Uint32(got) * Uint32(frameBytes_), musicVolume_);
+    if (got < frames && music_->finished()) musicDone_ = true;
 }
 
 void SdlMixerBackend::startDecodedEffects() {
@@ -206,12 +208,6 @@ void SdlMixerBackend::freeLateChunks(const PcmBuffer* pcm) {
         Mix_FreeChunk(it->chunk);  // halts a channel still playing it
         it = lateChunks_.erase(it);
     }
-}
-
-void SdlMixerBackend::haltMusicChannel() {
-    Mix_HaltChannel(kMusicChannel);
-    if (decoded_.chunk) Mix_FreeChunk(decoded_.chunk);
-    decoded_ = Entry{nullptr, nullptr};
 }
 
 void SdlMixerBackend::holdMixAt(uint64_t frame) {
@@ -300,57 +296,47 @@ void SdlMixerBackend::setEffectsVolume(float volume) {
     for (int ch = kMusicChannel + 1; ch < channelCount_; ++ch) Mix_Volume(ch, effectsVolume_);
 }
 
-void SdlMixerBackend::startMusic(const std::shared_ptr<const PcmBuffer>& pcm, bool loop) {
+void SdlMixerBackend::startMusic(const std::shared_ptr<MusicStream>& stream) {
     lockMixer();
-    haltMusicChannel();
-    decoding_.reset();
-    unlockMixer();
-    if (!pcm) return;
-    Mix_Chunk* chunk = chunkFor(pcm);
-    if (!chunk || Mix_PlayChannel(kMusicChannel, chunk, loop ? -1 : 0) < 0) {
-        STAGE_LOGE(kTag, "cannot play music \"%s\": %s", pcm->name().c_str(), Mix_GetError());
-    }
-}
-
-void SdlMixerBackend::startMusic(const std::shared_ptr<DecodedSound>& decoding, bool loop) {
-    lockMixer();
-    haltMusicChannel();
-    decoding_ = decoding;
-    decodingLoop_ = loop;
-    decodingPaused_ = false;
+    music_ = stream;
+    musicPaused_ = false;
+    musicDone_ = false;
     unlockMixer();
 }
 
 void SdlMixerBackend::stopMusic() {
     lockMixer();
-    Mix_HaltChannel(kMusicChannel);
-    decoding_.reset();
+    music_.reset();
+    musicPaused_ = false;
     unlockMixer();
 }
 
 void SdlMixerBackend::pauseMusic() {
     lockMixer();
-    Mix_Pause(kMusicChannel);
-    decodingPaused_ = true;
+    musicPaused_ = true;
     unlockMixer();
 }
 
 void SdlMixerBackend::resumeMusic() {
     lockMixer();
-    Mix_Resume(kMusicChannel);
-    decodingPaused_ = false;
+    musicPaused_ = false;
     unlockMixer();
 }
 
 bool SdlMixerBackend::isMusicActive() const {
-    // Held, so that a track the mixer is starting reads active throughout.
+    // Held, so that a track the mixer is finishing reads one way throughout.
     auto* self = const_cast<SdlMixerBackend*>(this);
     self->lockMixer();
-    bool active = Mix_Playing(kMusicChannel) != 0 || (decoding_ && !decoding_->failed());
+    bool active = music_ && !musicDone_ && !music_->finished();
     self->unlockMixer();
     return active;
 }
-void SdlMixerBackend::setMusicVolume(float volume) { Mix_Volume(kMusicChannel, mixerVolume(volume)); }
+
+void SdlMixerBackend::setMusicVolume(float volume) {
+    lockMixer();
+    musicVolume_ = mixerVolume(volume);
+    unlockMixer();
+}
 
 void SdlMixerBackend::lockMixer() {
     if (deviceId_) SDL_LockAudioDevice(deviceId_);
@@ -380,8 +366,6 @@ bool SdlMixerBackend::isPlaying(const PcmBuffer* pcm) const {
 
 void SdlMixerBackend::release(const PcmBuffer* pcm) {
     lockMixer();
-    if (decoded_.pcm.get() == pcm) haltMusicChannel();
-    if (decoding_ && decoding_->pcm().get() == pcm) decoding_.reset();
     freeLateChunks(pcm);
     unlockMixer();
     auto it = chunks_.find(pcm);

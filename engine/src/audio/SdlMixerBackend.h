@@ -35,8 +35,7 @@ public:
     bool isChannelPaused(int channel) const override;
     void setEffectsVolume(float volume) override;
 
-    void startMusic(const std::shared_ptr<const PcmBuffer>& pcm, bool loop) override;
-    void startMusic(const std::shared_ptr<DecodedSound>& decoding, bool loop) override;
+    void startMusic(const std::shared_ptr<MusicStream>& stream) override;
     void stopMusic() override;
     void pauseMusic() override;
     void resumeMusic() override;
@@ -67,14 +66,15 @@ private:
     // nothing plays any more (and, with `pcm`, every one made for it).
     void freeLateChunks(const PcmBuffer* pcm);
     int playOnFreeChannel(Mix_Chunk* chunk, int loops);
-    // With the mixer held: stops the music channel and frees the chunk made
-    // for a track that was started while decoding.
-    void haltMusicChannel();
+    // Runs on the mixing thread: the music's frames go into the buffer
+    // first, the effect channels are mixed over them.
+    void mixMusic(unsigned char* stream, int len);
 
     struct Entry {
         std::shared_ptr<const PcmBuffer> pcm;
         Mix_Chunk* chunk;
     };
+    // Channel 0 is kept from the effects (the music once played on it).
     static constexpr int kMusicChannel = 0;
 
     int sampleRate_;
@@ -88,12 +88,12 @@ private:
     std::atomic<uint64_t> framesMixed_{0};
     std::vector<int16_t>* mixSink_ = nullptr;  // written on the mixing thread only
     std::atomic<uint64_t> holdAt_{kNoHold};      // set with the mixer held, read while mixing
-    // A track started before its decode was done, and the chunk the mixing
-    // thread made for it; both touched only with the mixer held.
-    std::shared_ptr<DecodedSound> decoding_;
-    bool decodingLoop_ = false;
-    bool decodingPaused_ = false;
-    Entry decoded_{nullptr, nullptr};
+    // The streamed track and its state; touched with the mixer held.
+    std::shared_ptr<MusicStream> music_;
+    bool musicPaused_ = false;
+    bool musicDone_ = false;  // played to its end
+    int musicVolume_;         // SDL_mixer's 0..128
+    std::vector<int16_t> musicScratch_;
     // Effects played while their decodes ran, by channel: the channel loops
     // `silence_` until the decode is done. Touched with the mixer held.
     struct PendingEffect {

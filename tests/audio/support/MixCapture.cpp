@@ -17,6 +17,9 @@ MixCapture::MixCapture() {
     // parked device sleeps instead of spinning.
     setenv("SDL_DISKAUDIODELAY", "1", 1);
     stage::FileUtils::getInstance()->setSearchPaths({AUDIO_TEST_DATA});
+    // Far faster than real time, a streamed track would run dry between
+    // its chunks; the mixer waits for them instead.
+    stage::AudioEngine::setMusicWaitsForItsDecode(true);
     sinkStart_ = apply([this](stage::AudioEngine& e) {
         e.setMixSink(&mixed_);
         e.holdMixAt(e.framesMixed());
@@ -28,6 +31,7 @@ MixCapture::~MixCapture() {
         apply([](stage::AudioEngine& e) { e.setMixSink(nullptr); });
         stage::AudioEngine::end();
     }
+    stage::AudioEngine::setMusicWaitsForItsDecode(false);
 }
 
 uint64_t MixCapture::apply(const std::function<void(stage::AudioEngine&)>& change) {

@@ -37,7 +37,7 @@ class AudioBackend;
 class PcmCache;
 class DecodeFailures;
 class PcmBuffer;
-class MusicDecodeJob;
+class MusicStreamJob;
 class SoundDecodeQueue;
 class DecodedSound;
 
@@ -168,16 +168,22 @@ public:
     // knows how far the sound has got however slowly the test itself runs.
     void holdMixAt(uint64_t frame);
     void releaseMixHold();
-    // Music decodes on a thread of its own and is heard from the first buffer
-    // mixed after its decode is done. While held, a decode that ends waits
-    // before handing its track over, so that a test can start, pause or stop
-    // a track whose decode is still running.
+    // Music is streamed: decoded a chunk at a time on a thread of its own
+    // into a ring a few hundred milliseconds long, and heard from the first
+    // buffer mixed once its first chunk is there. While held, no track
+    // decodes anything, so that a test can start, pause or stop a track
+    // whose first chunk is not there yet.
     static void holdMusicDecodes();
     static void releaseMusicDecodes();
-    // Blocks until the music track's decode is done (at once when none
-    // runs), so that a test knows the buffer the track starts in. Never call
-    // it while decodes are held.
+    // Blocks until the track's ring is full (or its decode is over; at once
+    // when there is no track), so that a test knows the buffer the track
+    // starts in. Never call it while decodes are held.
     void waitForMusicDecode() const;
+    // SDL's disk driver mixes many times faster than real time, so a
+    // streamed track would run dry between its chunks. While set, the mixer
+    // waits for the track's next chunk instead of leaving a gap, so that
+    // tests find every frame where it belongs. Never with a real device.
+    static void setMusicWaitsForItsDecode(bool wait);
     // While held, no background decode of an effect starts, so that a test
     // can play an effect whose decode has not run yet.
     void holdEffectDecodes(bool held);
@@ -226,9 +232,9 @@ private:
     // Queues again the listed sounds that did not fit, as far as the room
     // left beside the sounds kept allows.
     void retryUnfit();
-    // Makes `file` the music track, its decode started in the background.
-    void loadMusic(const std::string& file);
-    // Takes over the track once its background decode is done.
+    // Makes `file` the music track, its stream started in the background.
+    void loadMusic(const std::string& file, bool loop);
+    // Lets go of a track whose decode failed.
     void settleMusic();
     void dropMusic();
     int channelOf(unsigned id) const;
@@ -268,15 +274,13 @@ private:
     float musicVolume_ = 1.f;
 
     std::string musicFile_;
-    std::shared_ptr<const PcmBuffer> music_;
-    // The decode of musicFile_ while music_ is not there yet.
-    std::unique_ptr<MusicDecodeJob> musicJob_;
+    // The stream of musicFile_ (none when it failed or was released).
+    std::unique_ptr<MusicStreamJob> musicJob_;
     std::string musicPath_;
-    bool musicLoop_ = false;
+    // Played since it was loaded: the next play starts it again.
+    bool musicHeard_ = false;
     enum class MusicState { Stopped, Playing, Paused };
     MusicState musicState_ = MusicState::Stopped;
-    // Rewound while paused: the next resume starts the track from its beginning.
-    bool musicRestartOnResume_ = false;
 
     std::vector<AudioCall> history_;
 };
