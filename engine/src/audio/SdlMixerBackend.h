@@ -1,8 +1,8 @@
 #pragma once
-// Plays PCM on SDL's audio device through SDL2_mixer. Channel 0 is kept for
-// the music track; effects take any other free channel, and more channels are
-// allocated when every one is busy, so overlapping effects never cut each
-// other off.
+// Plays PCM on SDL's audio device through SDL2_mixer. Effects take any free
+// channel but channel 0, and more channels are allocated when every one is
+// busy, so overlapping effects never cut each other off. The streamed music
+// goes into each buffer from SDL_mixer's music hook, before the channels.
 
 #include <atomic>
 #include <map>

@@ -1,10 +1,11 @@
 #pragma once
 // The audio engine: sound effects with ids and one background-music track,
 // each with its own volume, on SDL's audio device through SDL2_mixer. Every
-// sound file (.mp3, .m4a, .wav, .ogg) is decoded into PCM at the mixer's
+// effect's file (.mp3, .m4a, .wav, .ogg) is decoded into PCM at the mixer's
 // format and kept by bare file name: a preloaded file until it is unloaded,
 // others within a budget of decoded bytes, the least recently played going
-// first (never one still playing).
+// first (never one still playing). The music track is streamed: decoded a
+// chunk at a time ahead of the mixer, never held whole.
 //
 // warmEffects() decodes the sounds a screen is about to play on a worker
 // thread, so that their first play costs the game's thread nothing. An
