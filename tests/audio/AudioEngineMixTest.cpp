@@ -31,6 +31,13 @@ uint64_t musicFrames() {
     return pcm ? pcm->frames() : 0;
 }
 
+int errorLinesNaming(const stage::LogCapture& log, const std::string& name) {
+    int lines = 0;
+    for (const auto& line : log.lines())
+        if (line.priority == stage::LogPriority::Error && line.text.find(name) != std::string::npos) ++lines;
+    return lines;
+}
+
 class AudioMix : public ::testing::Test {
 protected:
     MixCapture cap;
@@ -402,10 +409,7 @@ TEST_F(AudioMix, MusicWhoseDecodeFailsGoesQuietLogsOnceAndTheNextTrackPlays) {
     cap.runUntil(next + 8192);
     EXPECT_TRUE(e().isBackgroundMusicPlaying());
     cap.finish();
-    int lines = 0;
-    for (const auto& line : log.lines())
-        if (line.priority == stage::LogPriority::Error && line.text.find("corrupt.mp3") != std::string::npos) ++lines;
-    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(errorLinesNaming(log, "corrupt.mp3"), 1);
     EXPECT_EQ(cap.peak(start, next), 0);
     EXPECT_EQ(firstMismatchOfTrackStart(cap, next, 8192), -1);
 }
@@ -498,10 +502,7 @@ TEST_F(AudioMix, EffectWaitingForADecodeThatFailsEndsSilently) {
     uint64_t next = cap.apply([](AudioEngine& a) { a.playEffect("tone.mp3"); });
     cap.runUntil(next + 4096);
     cap.finish();
-    int lines = 0;
-    for (const auto& line : log.lines())
-        if (line.priority == stage::LogPriority::Error && line.text.find("corrupt.mp3") != std::string::npos) ++lines;
-    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(errorLinesNaming(log, "corrupt.mp3"), 1);
     EXPECT_EQ(cap.peak(start, next), 0);
     EXPECT_GT(cap.peak(next, next + 2048), kHeard);
 }
