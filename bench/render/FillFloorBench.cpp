@@ -4,14 +4,22 @@
 //
 // Each iteration times two frames back to back, both ended with glFinish so
 // the GPU work (Mesa's llvmpipe here) is inside the time: a clear-only frame,
-// then a frame of the clear plus kLayers full-frame quads of one texture (one
-// draw call). The quads' rate is the difference over the quads' pixels, so a
+// then a frame of the clear plus full-frame quads of one texture (one draw
+// call). The quads' rate is the difference over the quads' pixels, so a
 // change of load on a shared machine hits both halves alike:
 //   clear_ns_per_px = clear frame / frame pixels
-//   opaque_ns_per_px, blended_ns_per_px = (quad frame - clear frame) / (kLayers × frame pixels)
-// The opaque quads use a texture with no see-through pixel, which the
+//   opaque_ns_per_px = (quad frame - clear frame) / frame pixels
+//   blended_ns_per_px = (quad frame - clear frame) / (kLayers × frame pixels)
+// The opaque quad uses a texture with no see-through pixel, which the
 // renderer draws with blending off; the blended ones a texture whose every
-// pixel is half-transparent, drawn with premultiplied blending.
+// pixel is half-transparent, drawn with premultiplied blending. There is one
+// opaque quad a frame: the GL drops what an opaque quad covers whole tiles
+// of (the clear, and opaque quads under it), so stacked opaque quads would
+// cost about one and the rate would come out kLayers times too low. For a
+// frame with an opaque background the floor below then holds: the clear it
+// saves is taken off the opaque rate. The quads sample their 320 × 480
+// texture with its linear filter at every frame size, as most of a screen's
+// sprites do; a sprite drawn texel for pixel costs less.
 //
 // A screen's floor then follows from its own fill per frame, as
 // `clinic --stats` reports it (blended and opaque pixels per frame):
@@ -70,6 +78,7 @@ std::map<std::string, Totals> g_totals;
 void BM_FillFloor(benchmark::State& state) {
     int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     bool blended = state.range(2) != 0;
+    const int layers = blended ? kLayers : 1;
     std::unique_ptr<GLContext> context = GLContext::createHeadless(w, h);
     if (!context) {
         state.SkipWithError("no headless GL context");
@@ -87,8 +96,11 @@ void BM_FillFloor(benchmark::State& state) {
     float s = renderer->designScale();
     float x0 = -vp.origin.x / s, y0 = -vp.origin.y / s;
     float x1 = x0 + w / s, y1 = y0 + h / s;
+    // A hundredth of a texel off the texel centres, so that even at 320 × 480
+    // the renderer does not take the quad for one drawn texel for pixel and
+    // the linear filter does its whole work, as for most sprites.
     auto corner = [&](float x, float y) {
-        return RenderVertex{x, y, x / 320.f, 1.f - y / 480.f, 255, 255, 255, 255};
+        return RenderVertex{x, y, (x + 0.01f) / 320.f, 1.f - y / 480.f, 255, 255, 255, 255};
     };
     const RenderVertex quad[4] = {corner(x0, y0), corner(x1, y0), corner(x0, y1), corner(x1, y1)};
 
@@ -102,7 +114,7 @@ void BM_FillFloor(benchmark::State& state) {
         // Cleared first, as the clear-only frame is: an opaque full-frame
         // quad would otherwise stand in for the clear and hide its cost.
         renderer->flush();
-        for (int i = 0; i < kLayers; ++i) renderer->drawQuad(texture, quad, BlendFunc::ALPHA_PREMULTIPLIED);
+        for (int i = 0; i < layers; ++i) renderer->drawQuad(texture, quad, BlendFunc::ALPHA_PREMULTIPLIED);
         renderer->endFrame();
         glFinish();
     };
@@ -126,7 +138,7 @@ void BM_FillFloor(benchmark::State& state) {
         state.counters["clear_ms"] = clearMs / frames;
         state.counters["clear_ns_per_px"] = clearMs * 1e6 / frames / px;
         state.counters[blended ? "blended_ns_per_px" : "opaque_ns_per_px"] =
-            (quadMs - clearMs) * 1e6 / frames / (kLayers * px);
+            (quadMs - clearMs) * 1e6 / frames / (layers * px);
     }
     state.counters["draw_calls"] = renderer->drawCallsLastFrame();
 
@@ -169,7 +181,7 @@ int main(int argc, char** argv) {
         const Totals& b = g_totals[std::string(key) + " blended"];
         if (o.frames == 0 || b.frames == 0) continue;
         double clearMs = (o.clearMs + b.clearMs) / static_cast<double>(o.frames + b.frames);
-        double opaque = (o.quadMs - o.clearMs) * 1e6 / static_cast<double>(o.frames) / (kLayers * o.pixels);
+        double opaque = (o.quadMs - o.clearMs) * 1e6 / static_cast<double>(o.frames) / o.pixels;
         double blend = (b.quadMs - b.clearMs) * 1e6 / static_cast<double>(b.frames) / (kLayers * b.pixels);
         std::printf("%-10s %10.3f %14.4f %14.4f %16.4f %7.0f/%-8.0f\n", key, clearMs, clearMs * 1e6 / o.pixels,
                     opaque, blend, b.blendedPixels, o.opaquePixels);

@@ -46,6 +46,13 @@ void drawClientTriangles(const V* vertices, GLint positionSize, const uint16_t* 
 // NaN scale) are held to a million pixels either way before a cast to int.
 float bounded(float p) { return p > -1.e6f ? (p < 1.e6f ? p : 1.e6f) : -1.e6f; }
 
+// Every corner's colour is white at full opacity.
+bool isWhite(const RenderVertex* q) {
+    for (int i = 0; i < 4; ++i)
+        if ((q[i].r & q[i].g & q[i].b & q[i].a) != 255) return false;
+    return true;
+}
+
 double triangleArea(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c) {
     return std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5;
 }
@@ -195,7 +202,7 @@ void Renderer::applyTargetViewport() {
     }
     proj[2] = -1.f;
     proj[3] = -1.f;
-    for (const ShaderCache::Program* p : {&shaders_->textured(), &shaders_->colored()}) {
+    for (const ShaderCache::Program* p : {&shaders_->textured(), &shaders_->plainTextured(), &shaders_->colored()}) {
         gl.useProgram(p->id);
         glUniform4fv(p->projection, 1, proj);
     }
@@ -255,6 +262,9 @@ void Renderer::endFrame() {
     clearIfPending(false);
     drawCallsLastFrame_ = drawCalls_;
     quadsLastFrame_ = quads_;
+    plainDrawsLastFrame_ = plainDraws_;
+    nearestDrawsLastFrame_ = nearestDraws_;
+    plainDraws_ = nearestDraws_ = 0;
     blendedPixelsLastFrame_ = blendedPixels_;
     opaquePixelsLastFrame_ = opaquePixels_;
     drawCalls_ = 0;
@@ -289,8 +299,36 @@ Renderer::PixelBox Renderer::unite(const PixelBox& a, const PixelBox& b) {
     return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
+bool Renderer::samplesTexelCentres(const RenderVertex q[4], int width, int height) const {
+    // Texel coordinates must run along the pixel axes (u with x, v with y),
+    // one texel a pixel, with both grids' centres lined up: then linear
+    // filtering weighs only the texel under each pixel centre, exactly what
+    // nearest sampling fetches, at a much lower cost per pixel in the GL.
+    if (width <= 0 || height <= 0) return false;
+    const bool aligned = q[0].y == q[1].y && q[2].y == q[3].y && q[0].x == q[2].x && q[1].x == q[3].x;
+    if (!aligned || q[0].v != q[1].v || q[2].v != q[3].v || q[0].u != q[2].u || q[1].u != q[3].u) return false;
+    // How far a pixel centre may sample from a texel centre: far below what
+    // shifts a linear filter's weights.
+    const double kSlack = 1.0 / 1024;
+    auto lined = [&](double p0, double p1, double t0, double t1) {
+        const double dp = p1 - p0, dt = t1 - t0;
+        if (std::fabs(dp) < 0.5 || std::fabs(std::fabs(dt) - std::fabs(dp)) > kSlack) return false;
+        // Texel coordinate at pixel coordinate p: t0 + (p - p0) × dt / dp; at
+        // a pixel centre (n + 0.5) it must be a texel centre (m + 0.5), so
+        // t0 - p0 × dt / dp must be whole.
+        const double offset = t0 - p0 * (dt / dp);
+        return std::fabs(offset - std::round(offset)) <= kSlack;
+    };
+    const double x0 = pixelOriginX_ + static_cast<double>(q[0].x) * pixelScaleX_;
+    const double x1 = pixelOriginX_ + static_cast<double>(q[1].x) * pixelScaleX_;
+    const double y0 = pixelOriginY_ + static_cast<double>(q[0].y) * pixelScaleY_;
+    const double y1 = pixelOriginY_ + static_cast<double>(q[2].y) * pixelScaleY_;
+    return lined(x0, x1, static_cast<double>(q[0].u) * width, static_cast<double>(q[1].u) * width) &&
+           lined(y0, y1, static_cast<double>(q[0].v) * height, static_cast<double>(q[2].v) * height);
+}
+
 void Renderer::appendQuad(Batch kind, unsigned texture, const RenderVertex quad[4], const BlendFunc& blend,
-                          bool opaque, const Point* visible, const Point* opaqueInside) {
+                          bool opaque, const Texture2D* source, const Point* visible, const Point* opaqueInside) {
     const AffineTransform& t = extra_.back();
     RenderVertex placed[4];
     for (int i = 0; i < 4; ++i) {
@@ -317,6 +355,8 @@ void Renderer::appendQuad(Batch kind, unsigned texture, const RenderVertex quad[
     }
     // Nothing of it can show: leave it out.
     if (box.area() == 0) return;
+    const bool onTexelCentres =
+        source && source->antiAlias() && samplesTexelCentres(placed, source->pixelsWide(), source->pixelsHigh());
 
     // A large opaque interior of an axis-aligned quad: the whole quad is
     // drawn with blending off in the pixels whose centres lie inside it, and
@@ -344,17 +384,18 @@ void Renderer::appendQuad(Batch kind, unsigned texture, const RenderVertex quad[
                                        {box.x0, inner.y1, box.x1, box.y1},
                                        {box.x0, inner.y0, inner.x0, inner.y1},
                                        {inner.x1, inner.y0, box.x1, inner.y1}};
-            addToBatch(kind, texture, placed, blend, true, inner, true, true);
+            addToBatch(kind, texture, placed, blend, true, inner, true, true, onTexelCentres);
             for (const PixelBox& band : bands)
-                if (band.area() > 0) addToBatch(kind, texture, placed, blend, false, band, true, false);
+                if (band.area() > 0)
+                    addToBatch(kind, texture, placed, blend, false, band, true, false, onTexelCentres);
             return;
         }
     }
-    addToBatch(kind, texture, placed, blend, opaque, box, trimmed, false);
+    addToBatch(kind, texture, placed, blend, opaque, box, trimmed, false, onTexelCentres);
 }
 
 void Renderer::addToBatch(Batch kind, unsigned texture, const RenderVertex placed[4], const BlendFunc& blend,
-                          bool opaque, const PixelBox& box, bool trimmed, bool keepOpaque) {
+                          bool opaque, const PixelBox& box, bool trimmed, bool keepOpaque, bool onTexelCentres) {
     // An opaque quad asked for with premultiplied blending looks the same
     // with blending off, which saves reading the target back for every
     // pixel (full-screen backgrounds). It joins an open premultiplied batch
@@ -388,7 +429,10 @@ void Renderer::addToBatch(Batch kind, unsigned texture, const RenderVertex place
     } else if (sameRun) {
         join = batchBlend_ == blend && !keepOpaque;
     }
+    const bool white = isWhite(placed);
     if (join) {
+        batchWhite_ = batchWhite_ && white;
+        batchOnTexelCentres_ = batchOnTexelCentres_ && onTexelCentres;
         batchBox_ = together;
         batchTrimmed_ = batchTrimmed_ || trimmed;
     } else {
@@ -400,6 +444,8 @@ void Renderer::addToBatch(Batch kind, unsigned texture, const RenderVertex place
         batchBox_ = box;
         batchTrimmed_ = trimmed;
         batchKeepsOpaque_ = keepOpaque;
+        batchOnTexelCentres_ = onTexelCentres;
+        batchWhite_ = white;
     }
     vertices_.insert(vertices_.end(), placed, placed + 4);
     ++quads_;
@@ -409,7 +455,7 @@ void Renderer::drawQuad(Texture2D* texture, const RenderVertex quad[4], const Bl
     unsigned name = texture ? texture->glName() : whiteTexture();
     bool opaque = texture && texture->isOpaque() && quad[0].a == 255 && quad[1].a == 255 && quad[2].a == 255 &&
                   quad[3].a == 255;
-    appendQuad(Batch::Textured, name, quad, blend, opaque);
+    appendQuad(Batch::Textured, name, quad, blend, opaque, texture);
 }
 
 void Renderer::drawTrimmedQuad(Texture2D* texture, const RenderVertex quad[4], const Point visible[4],
@@ -417,13 +463,13 @@ void Renderer::drawTrimmedQuad(Texture2D* texture, const RenderVertex quad[4], c
     if (!texture) return drawQuad(texture, quad, blend);
     bool opaqueColor = quad[0].a == 255 && quad[1].a == 255 && quad[2].a == 255 && quad[3].a == 255;
     bool opaque = texture->isOpaque() && opaqueColor;
-    appendQuad(Batch::Textured, texture->glName(), quad, blend, opaque, visible,
+    appendQuad(Batch::Textured, texture->glName(), quad, blend, opaque, texture, visible,
                opaqueColor && !opaque ? opaqueInside : nullptr);
 }
 
 void Renderer::drawColorQuad(const RenderVertex quad[4], const BlendFunc& blend) {
     bool opaque = quad[0].a == 255 && quad[1].a == 255 && quad[2].a == 255 && quad[3].a == 255;
-    appendQuad(Batch::Colored, 0, quad, blend, opaque);
+    appendQuad(Batch::Colored, 0, quad, blend, opaque, nullptr);
 }
 
 void Renderer::flush() {
@@ -439,7 +485,11 @@ void Renderer::flushBatch() {
     }
     if (targets_.empty()) clearIfPending(batchCoversFrame());
     GLState& gl = GLState::instance();
-    const ShaderCache::Program& p = batch_ == Batch::Textured ? shaders_->textured() : shaders_->colored();
+    // A batch of white, opaque-coloured quads shows its texels as they are:
+    // the program without the colour gives the same pixels for less.
+    const ShaderCache::Program& p = batch_ == Batch::Textured
+                                        ? (batchWhite_ ? shaders_->plainTextured() : shaders_->textured())
+                                        : shaders_->colored();
     gl.useProgram(p.id);
     if (batch_ == Batch::Textured) gl.bindTexture(batchTexture_);
     gl.blendFunc(batchBlend_.src, batchBlend_.dst);
@@ -462,9 +512,23 @@ void Renderer::flushBatch() {
                           reinterpret_cast<const void*>(offsetof(RenderVertex, r)));
     GLsizei count = static_cast<GLsizei>(vertices_.size() / 4 * 6);
     applyScissor(batchBox_);
+    // Texels one to one on pixels: nearest sampling gives the same pixels
+    // as the texture's linear filter, for much less work in the GL. The
+    // texture keeps its own filter for every other draw.
+    const bool nearest = batch_ == Batch::Textured && batchOnTexelCentres_;
+    if (nearest) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, nullptr);
+    if (nearest) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    }
     applyScissor(targetBox_);
     ++drawCalls_;
+    if (&p == &shaders_->plainTextured()) ++plainDraws_;
+    if (nearest) ++nearestDraws_;
     // Fill: each quad inside the scissor (cut exactly when it is axis-aligned).
     Rect clip((batchBox_.x0 - pixelOriginX_) / pixelScaleX_, (batchBox_.y0 - pixelOriginY_) / pixelScaleY_,
               (batchBox_.x1 - batchBox_.x0) / pixelScaleX_, (batchBox_.y1 - batchBox_.y0) / pixelScaleY_);

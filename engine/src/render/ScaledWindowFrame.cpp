@@ -42,13 +42,9 @@ bool ScaledWindowFrame::create() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glGenRenderbuffers(1, &depth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width_, height_);
     glGenFramebuffers(1, &fbo_);
     gl.bindFramebuffer(fbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     gl.bindFramebuffer(0);
     ShaderCache::Program p;
@@ -85,7 +81,7 @@ void ScaledWindowFrame::present(int drawableWidth, int drawableHeight) {
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
-void ScaledWindowFrame::forget() { fbo_ = texture_ = depth_ = program_ = 0; }
+void ScaledWindowFrame::forget() { fbo_ = texture_ = program_ = 0; }
 
 void ScaledWindowFrame::release() {
     GLState& gl = GLState::instance();
@@ -93,7 +89,6 @@ void ScaledWindowFrame::release() {
         if (gl.boundFramebuffer() == fbo_) gl.bindFramebuffer(0);
         glDeleteFramebuffers(1, &fbo_);
     }
-    if (depth_) glDeleteRenderbuffers(1, &depth_);
     if (texture_) {
         gl.forgetTexture(texture_);
         glDeleteTextures(1, &texture_);

@@ -14,8 +14,9 @@ public:
     ScaledWindowFrame(const ScaledWindowFrame&) = delete;
     ScaledWindowFrame& operator=(const ScaledWindowFrame&) = delete;
 
-    // Makes the frame buffer, its colour texture and depth buffer, and the
-    // program that shows it, in the current context. False (logged) on failure.
+    // Makes the frame buffer and its colour texture (no depth buffer: the
+    // window has none either), and the program that shows it, in the current
+    // context. False (logged) on failure.
     bool create();
     // Forgets every GL name without deleting it (the context that held them
     // is gone).
@@ -33,7 +34,7 @@ private:
     void release();
 
     int width_, height_;
-    unsigned fbo_ = 0, texture_ = 0, depth_ = 0, program_ = 0;
+    unsigned fbo_ = 0, texture_ = 0, program_ = 0;
 };
 
 }  // namespace stage

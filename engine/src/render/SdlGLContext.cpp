@@ -46,7 +46,12 @@ SdlGLContext::SdlGLContext(const std::string& title, int width, int height, bool
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+    // No depth or stencil buffer: nothing draws with either, and a frame
+    // with one is kept off the GL's cheaper path for screen-aligned quads
+    // (a quad that covers whole tiles opaquely no longer drops what was
+    // drawn under it there).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Uint32 flags = SDL_WINDOW_OPENGL | (headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     const bool scaled = shownWidth > 0 && shownHeight > 0 && (shownWidth < width || shownHeight < height);

@@ -32,6 +32,27 @@ const char* kTexturedFS =
     "  gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;\n"
     "}\n";
 
+// Textured quads whose vertex colour is white at full opacity: the texel as
+// it is, which the modulated program would give too (a texel times 1.0),
+// without interpolating and multiplying a colour at every pixel.
+const char* kPlainTexturedVS =
+    "attribute vec2 a_position;\n"
+    "attribute vec2 a_texCoord;\n"
+    "uniform vec4 u_projection;\n"
+    "varying vec2 v_texCoord;\n"
+    "void main() {\n"
+    "  gl_Position = vec4(a_position * u_projection.xy + u_projection.zw, 0.0, 1.0);\n"
+    "  v_texCoord = a_texCoord;\n"
+    "}\n";
+
+const char* kPlainTexturedFS =
+    "precision mediump float;\n"
+    "uniform sampler2D u_texture;\n"
+    "varying vec2 v_texCoord;\n"
+    "void main() {\n"
+    "  gl_FragColor = texture2D(u_texture, v_texCoord);\n"
+    "}\n";
+
 const char* kColoredVS =
     "attribute vec2 a_position;\n"
     "attribute vec4 a_color;\n"
@@ -125,6 +146,7 @@ bool ShaderCache::buildProgram(Program& p, const char* vs, const char* fs, const
 
 bool ShaderCache::reload() {
     bool ok = build(textured_, kTexturedVS, kTexturedFS, "position-texture-color", true);
+    ok = build(plainTextured_, kPlainTexturedVS, kPlainTexturedFS, "position-texture", true) && ok;
     ok = build(colored_, kColoredVS, kColoredFS, "position-color", false) && ok;
     ok = build(textured3D_, kTextured3DVS, kTexturedFS, "position3d-texture-color", true) && ok;
     ++builds_;
@@ -133,7 +155,7 @@ bool ShaderCache::reload() {
 }
 
 void ShaderCache::releaseAll() {
-    for (Program* p : {&textured_, &colored_, &textured3D_}) {
+    for (Program* p : {&textured_, &plainTextured_, &colored_, &textured3D_}) {
         if (p->id) glDeleteProgram(p->id);
         *p = Program();
     }

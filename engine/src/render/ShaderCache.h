@@ -24,6 +24,9 @@ public:
 
     // Textured quads modulated by the vertex colour.
     const Program& textured() const { return textured_; }
+    // Textured quads drawn as the texture holds them, for quads whose vertex
+    // colour is white and opaque: the same pixels as textured() gives them.
+    const Program& plainTextured() const { return plainTextured_; }
     // Solid vertex colour.
     const Program& colored() const { return colored_; }
     // Textured, 3D positions through a 4 × 4 matrix (grid effects with perspective).
@@ -39,7 +42,7 @@ public:
     int buildCount() const { return builds_; }
 
 private:
-    Program textured_, colored_, textured3D_;
+    Program textured_, plainTextured_, colored_, textured3D_;
     int builds_ = 0;
 };
 

@@ -142,6 +142,11 @@ public:
     // scissor; the clear is not counted).
     double blendedPixelsLastFrame() const { return blendedPixelsLastFrame_; }
     double opaquePixelsLastFrame() const { return opaquePixelsLastFrame_; }
+    // Draw calls of the last frame that went the GL's cheaper ways: without
+    // the colour multiply (every quad white and opaque), and with nearest
+    // sampling (every quad's texels lined up one to one on pixels).
+    int plainDrawsLastFrame() const { return plainDrawsLastFrame_; }
+    int nearestDrawsLastFrame() const { return nearestDrawsLastFrame_; }
 
     // --- GL context recreated ---
     // The old context and everything in it is gone: forget the cached GL
@@ -166,11 +171,17 @@ private:
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         long long area() const { return x1 > x0 && y1 > y0 ? static_cast<long long>(x1 - x0) * (y1 - y0) : 0; }
     };
+    // `source` is the texture drawn (null for the white one and for colour quads).
     void appendQuad(Batch kind, unsigned texture, const RenderVertex quad[4], const BlendFunc& blend, bool opaque,
-                    const Point* visible = nullptr, const Point* opaqueInside = nullptr);
+                    const Texture2D* source, const Point* visible = nullptr, const Point* opaqueInside = nullptr);
     // Adds a quad (corners after the extra transform) that changes only `box`.
+    // `onTexelCentres`: it samples a linearly filtered texture only at texel
+    // centres, so the whole batch may be drawn with nearest sampling.
     void addToBatch(Batch kind, unsigned texture, const RenderVertex placed[4], const BlendFunc& blend, bool opaque,
-                    const PixelBox& box, bool trimmed, bool keepOpaque);
+                    const PixelBox& box, bool trimmed, bool keepOpaque, bool onTexelCentres);
+    // Whether every pixel centre of this quad (corners after the extra
+    // transform) falls on a texel centre of a `width` × `height` texture.
+    bool samplesTexelCentres(const RenderVertex placed[4], int width, int height) const;
     // The target pixels holding every point of `corners` (after the extra transform when `transformed`).
     PixelBox pixelBox(const Point* corners, int count) const;
     void applyScissor(const PixelBox& box);
@@ -208,6 +219,8 @@ private:
     PixelBox batchBox_;         // the scissor: what the batch's quads may change
     bool batchTrimmed_ = false;  // a quad of the batch leaves out many pixels of its own
     bool batchKeepsOpaque_ = false;  // blending stays off: see-through quads start a batch of their own
+    bool batchOnTexelCentres_ = false;  // every quad samples its linear texture at texel centres only
+    bool batchWhite_ = false;           // every quad's colour is white and opaque: no colour to multiply
     bool scissorOn_ = false;
     bool clearPending_ = false;
     bool clearedLastFrame_ = true;
@@ -219,6 +232,8 @@ private:
 
     int drawCalls_ = 0, drawCallsLastFrame_ = 0;
     int quads_ = 0, quadsLastFrame_ = 0;
+    int plainDraws_ = 0, plainDrawsLastFrame_ = 0;
+    int nearestDraws_ = 0, nearestDrawsLastFrame_ = 0;
     // Fill of the frame, by blending.
     Rect fillClip_{0.f, 0.f, 320.f, 480.f};
     double pixelsPerPoint_ = 1.0;
