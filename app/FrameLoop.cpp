@@ -14,6 +14,7 @@
 #include "FrameStats.h"
 #include "GameEntry.h"
 #include "GameWindow.h"
+#include "HeapPolicy.h"
 #include "HostStandIn.h"
 #include "InputMapper.h"
 #include "ProcessClock.h"
@@ -96,6 +97,11 @@ void FrameLoop::runFrame() {
     if (stage::HostSurface::renderer()) glFinish();
     const double finishMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - finishStart).count();
+    // A scene switch has let go of the scene before: its freed pages go back.
+    if (stage::Director::getInstance()->getRunningScene() != lastScene_) {
+        lastScene_ = stage::Director::getInstance()->getRunningScene();
+        HeapPolicy::afterSceneSwitch();
+    }
 
     if (stats_) {
         stage::Director* director = stage::Director::getInstance();

@@ -55,6 +55,7 @@ private:
     HostStandIn& host_;
     FrameStats* stats_;
     long long frame_ = 0;
+    const void* lastScene_ = nullptr;  // the scene running after the last frame
     std::string screen_;
     bool screenFailed_ = false;
 };

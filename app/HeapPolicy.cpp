@@ -26,3 +26,9 @@ void HeapPolicy::apply() {
     mallopt(M_TRIM_THRESHOLD, 2 * kOwnMappingBytes);
 #endif
 }
+
+void HeapPolicy::afterSceneSwitch() {
+#if defined(__GLIBC__) && !defined(CLINIC_HEAP_SANITIZED)
+    malloc_trim(0);
+#endif
+}

@@ -12,6 +12,11 @@ class HeapPolicy {
 public:
     // Call first thing in main, before any thread starts.
     static void apply();
+    // Call once a scene switch has let go of the scene before and its
+    // pictures: the pages freed inside the heaps (the main one and each
+    // thread's) go back to the system, as a phone's allocator would do.
+    // About a millisecond.
+    static void afterSceneSwitch();
     // Blocks at least this large get a mapping of their own: 128 KiB, glibc's
     // own starting threshold (a 64 x 64 RGBA picture is 16 KiB; a 320 x 480
     // frame is 600 KiB).

@@ -467,6 +467,55 @@ TEST_F(TextureCacheTest, APurgeWarmsAgainWhatTheLastListStillNames) {
     EXPECT_EQ(cache->warmCount(), 0u);
 }
 
+TEST_F(TextureCacheTest, WarmingKeepsToItsBudgetInTheListsOrderAndAPictureAskedForBeforeItBeganBeginsThen) {
+    auto* cache = TextureCache::getInstance();
+    // Three pictures of half the budget each.
+    const int side = 1024;
+    ASSERT_EQ(static_cast<size_t>(side) * side * 4, TextureCache::kWarmBudgetBytes / 2);
+    const std::vector<uint8_t> zeros(static_cast<size_t>(side) * side * 4, 0);
+    for (const char* big : {"big0.png", "big1.png", "big2.png"})
+        ASSERT_TRUE(rt::writePng(dir_ + big, side, side, PNG_FORMAT_RGBA, zeros.data()));
+
+    TextureCache::holdDecodesForTesting(true);
+    cache->warmImages({"big0.png", "big1.png", "big2.png", "a.png"});
+    EXPECT_EQ(cache->warmCount(), 2u) << "the third would go over the budget, and the list keeps its order";
+    // Asked for before it began: it begins now and is sized from its header,
+    // so the build does not decode it.
+    Texture2D* third = cache->addImage("big2.png");
+    EXPECT_TRUE(third->isLate());
+    EXPECT_EQ(third->pixelsWide(), side);
+    // What the room takes makes room for the rest of the list.
+    cache->addImage("big0.png");
+    EXPECT_EQ(cache->warmCount(), 1u);
+    cache->advanceWarm(false);
+    EXPECT_EQ(cache->warmCount(), 2u);
+    TextureCache::holdDecodesForTesting(false);
+    EXPECT_EQ(third->pixels(), zeros);
+    cache->dropWarmImages();
+}
+
+TEST_F(TextureCacheTest, WhileWarmingIsHeldNothingBeginsAndWhatIsNotUploadedIsCalledOff) {
+    auto* cache = TextureCache::getInstance();
+    const std::vector<uint8_t> coldB = cache->addImage("b.png")->pixels();
+    cache->removeAllTextures();
+    TextureCache::holdDecodesForTesting(true);
+    cache->warmImages({"a.png"});
+    EXPECT_EQ(cache->warmCount(), 1u);
+    cache->holdWarm(true);
+    EXPECT_EQ(cache->warmCount(), 0u);
+    cache->warmImages({"a.png", "b.png"});
+    cache->advanceWarm(false);
+    EXPECT_EQ(cache->warmCount(), 0u);
+    TextureCache::holdDecodesForTesting(false);
+    // A picture a scene asks for while held is still there at once, the same.
+    Texture2D* b = cache->addImage("b.png");
+    EXPECT_EQ(b->pixels(), coldB);
+    cache->holdWarm(false);
+    cache->advanceWarm(false);
+    EXPECT_EQ(cache->warmCount(), 1u);
+    cache->dropWarmImages();
+}
+
 TEST_F(TextureCacheTest, DumpLogsEachTextureAndTheTotal) {
     auto* cache = TextureCache::getInstance();
     cache->addImage("a.png");

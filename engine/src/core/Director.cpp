@@ -226,6 +226,12 @@ void Director::mainLoop() {
     if (switching) setNextScene();
     if (view_) view_->dispatchQueuedInput();
     if (!paused_) scheduler_->update(dt);
+    // From the frame a transition is begun to the one it hands over in, the
+    // scene going out still holds its pictures: the new warm list waits
+    // until they are let go.
+    const bool changing =
+        (runningScene_ && runningScene_->isTransition()) || (nextScene_ && nextScene_->isTransition());
+    TextureCache::getInstance()->holdWarm(changing);
     const auto drawStart = std::chrono::steady_clock::now();
     drawScene();
     // Warmed pictures whose decode is done upload now, a few a frame, so that
@@ -241,6 +247,7 @@ void Director::mainLoop() {
         const bool calm = renderer_ && framesSinceSwitch_ >= kSettleFrames && !nextScene_;
         TextureCache::getInstance()->advanceWarm(calm, std::min(TextureCache::kUploadBudgetMs, kCalmFrameMs - spentMs));
     }
+    if (renderer_) TextureCache::getInstance()->letGoOfUndrawn(changing);
     lastUpdateSeconds_ = std::chrono::duration<double>(drawStart - frameStart).count();
     lastDrawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - drawStart).count();
     AutoreleasePool::current()->drain();
@@ -260,6 +267,7 @@ void Director::drawScene() {
 
 void Director::reset() {
     purgeScenes();
+    TextureCache::getInstance()->holdWarm(false);
     if (view_) view_->resetInput();
     touchDispatcher_->removeAllDelegates();
     touchDispatcher_->forgetTouches();

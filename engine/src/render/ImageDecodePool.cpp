@@ -28,13 +28,17 @@ ImageDecodePool::~ImageDecodePool() {
     for (std::thread& t : workers_) t.join();
 }
 
-ImageDecodePool::Result ImageDecodePool::decode(const std::string& path) {
+ImageDecodePool::Result ImageDecodePool::decode(const std::string& path, std::shared_ptr<std::atomic<bool>> calledOff) {
     auto promise = std::make_shared<std::promise<std::shared_ptr<Decoded>>>();
     Result result = promise->get_future().share();
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        jobs_.push_back([promise, path] {
+        jobs_.push_back([promise, path, calledOff] {
             auto decoded = std::make_shared<Decoded>();
+            if (calledOff && calledOff->load()) {
+                promise->set_value(decoded);
+                return;
+            }
             decoded->ok = decoded->image.initWithFile(path);
             if (decoded->ok) decoded->image.premultiplyAlpha();
             promise->set_value(decoded);

@@ -4,6 +4,7 @@
 // A job's result is picked up (and waited for, when it is not done yet)
 // through its future. Jobs touch nothing but the file and their own image.
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -34,8 +35,10 @@ public:
     ImageDecodePool(const ImageDecodePool&) = delete;
     ImageDecodePool& operator=(const ImageDecodePool&) = delete;
 
-    // Queues the decode of the file at `path` (a full path).
-    Result decode(const std::string& path);
+    // Queues the decode of the file at `path` (a full path). A job whose
+    // `calledOff` is set by the time a worker takes it is not decoded: its
+    // result is a failed decode.
+    Result decode(const std::string& path, std::shared_ptr<std::atomic<bool>> calledOff = nullptr);
     // While held, the workers start no job (tests: a build while decodes are
     // still to come). wait() lets go of the hold first, so nothing waits on it.
     void hold(bool held);

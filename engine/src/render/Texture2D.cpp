@@ -18,6 +18,9 @@ std::unordered_set<Texture2D*>& registry() {
 }
 }  // namespace
 
+unsigned long Texture2D::drawFrame_ = 1;
+
+
 Texture2D* Texture2D::createWithImage(const Image& image) {
     auto* t = new Texture2D();
     if (!t->initWithImage(image)) {
@@ -174,7 +177,12 @@ void Texture2D::setAntiAlias(bool linear) {
     linear_ = linear;
 }
 
+void Texture2D::uploadAhead() {
+    if (glName_ == 0) upload();
+}
+
 unsigned Texture2D::glName() {
+    drawnFrame_ = drawFrame_;
     if (glName_ == 0) upload();
     if (filterDirty_ && glName_) {
         GLState::instance().bindTexture(glName_);
@@ -212,7 +220,11 @@ void Texture2D::upload() {
         settle();
         // Rows are uploaded top row first; texture coordinates put v = 0 at
         // the top row accordingly.
-        if (pixels_.empty() && !sourceFile_.empty()) reloadPixels();
+        if (pixels_.empty() && !sourceFile_.empty()) {
+            if (letGo_) STAGE_LOGI("TEXTURE", "reading %s again: it is drawn again after its GL copy was let go", sourceFile_.c_str());
+            reloadPixels();
+        }
+        letGo_ = false;
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
         // The GL copy is the one drawn; the file gives the pixels back.
         if (!sourceFile_.empty() && !keepPixels_) std::vector<uint8_t>().swap(pixels_);
@@ -232,6 +244,20 @@ void Texture2D::forgetAllGLNames() {
         t->glName_ = 0;
         t->filterDirty_ = false;
     }
+}
+
+size_t Texture2D::releaseUndrawnGLCopies(unsigned long drawnBefore,
+                                         const std::function<bool(const std::string&)>& keep) {
+    size_t bytes = 0;
+    for (Texture2D* t : registry()) {
+        if (!t->glName_ || t->renderTarget_ || t->sourceFile_.empty() || t->keepPixels_ || !t->pixels_.empty() ||
+            t->late_ || t->drawnFrame_ == 0 || t->drawnFrame_ >= drawnBefore || keep(t->sourceFile_))
+            continue;
+        t->releaseGLTexture();
+        t->letGo_ = true;
+        bytes += static_cast<size_t>(t->width_) * t->height_ * 4;
+    }
+    return bytes;
 }
 
 size_t Texture2D::liveCount() { return registry().size(); }

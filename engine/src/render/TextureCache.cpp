@@ -55,9 +55,12 @@ Texture2D* TextureCache::standIn(int width, int height) {
 
 struct TextureCache::Warm {
     std::string path;
+    std::shared_ptr<std::atomic<bool>> calledOff = std::make_shared<std::atomic<bool>>(false);
     ImageDecodePool::Result result;
     Texture2D* texture = nullptr;  // made and uploaded ahead (held), once the decode is done
-    Warm(std::string p, ImageDecodePool::Result r) : path(std::move(p)), result(std::move(r)) {}
+    size_t bytes = 0;              // what the pixels take, from the file's header
+    Warm(std::string p, size_t b)
+        : path(std::move(p)), result(ImageDecodePool::instance().decode(path, calledOff)), bytes(b) {}
     Warm(const Warm&) = delete;
     Warm& operator=(const Warm&) = delete;
     ~Warm() {
@@ -83,32 +86,98 @@ bool TextureCache::inWritableDirectory(const std::string& path) const {
 
 void TextureCache::warmImages(const std::vector<std::string>& fileNames) {
     wanted_ = fileNames;
-    std::map<std::string, std::shared_ptr<Warm>> kept;
+    wantedPaths_.clear();
+    wantedFiles_.clear();
+    wantedBytes_.clear();
     for (const std::string& name : fileNames) {
-        if (textures_.count(name) || kept.count(name)) continue;
-        auto it = warm_.find(name);
-        if (it != warm_.end()) {
-            kept.insert(*it);
+        std::string path = FileUtils::getInstance()->fullPathForFilename(name);
+        if (!path.empty()) wantedFiles_.insert(path);
+        wantedPaths_[name] = std::move(path);
+    }
+    // Those no longer wanted are dropped; a decode under way finishes unseen,
+    // and one not begun is called off.
+    for (auto it = warm_.begin(); it != warm_.end();) {
+        if (wantedPaths_.count(it->first)) {
+            ++it;
             continue;
         }
-        startWarm(name, kept);
+        it->second->calledOff->store(true);
+        it = warm_.erase(it);
     }
-    // Those no longer wanted are dropped; a decode under way finishes unseen.
-    warm_.swap(kept);
+    warmMore();
 }
 
-void TextureCache::startWarm(const std::string& name, std::map<std::string, std::shared_ptr<Warm>>& into) {
+std::string TextureCache::warmablePath(const std::string& name) const {
     const bool png = name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0;
-    std::string path = png ? FileUtils::getInstance()->fullPathForFilename(name) : std::string();
-    if (path.empty() || inWritableDirectory(path)) return;
-    into[name] = std::make_shared<Warm>(path, ImageDecodePool::instance().decode(path));
+    if (!png) return std::string();
+    auto known = wantedPaths_.find(name);
+    std::string path = known != wantedPaths_.end() ? known->second : FileUtils::getInstance()->fullPathForFilename(name);
+    return inWritableDirectory(path) ? std::string() : path;
+}
+
+size_t TextureCache::pixelBytesOf(const std::string& path) {
+    int width = 0, height = 0;
+    return Image::readPngSize(path, width, height) ? static_cast<size_t>(width) * height * 4 : 0;
+}
+
+void TextureCache::warmMore() {
+    if (warmHeld_) return;
+    size_t bytes = 0;
+    int decoding = 0;
+    for (const auto& kv : warm_) {
+        bytes += kv.second->bytes;
+        if (!kv.second->texture && kv.second->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            ++decoding;
+    }
+    // In the list's order: what is needed soonest comes first. A picture
+    // larger than the whole budget still begins when nothing else is warm.
+    for (const std::string& name : wanted_) {
+        if (decoding >= kWarmDecodesAtOnce) break;
+        if (textures_.count(name) || warm_.count(name)) continue;
+        std::string path = warmablePath(name);
+        if (path.empty()) {
+            wantedPaths_[name].clear();  // not a picture that warms: never tried again
+            continue;
+        }
+        auto& size = wantedBytes_[name];
+        if (size == 0) size = pixelBytesOf(path);
+        if (bytes > 0 && bytes + size > kWarmBudgetBytes) break;  // once the room has taken some
+        warm_[name] = std::make_shared<Warm>(path, size);
+        bytes += size;
+        ++decoding;
+    }
+}
+
+void TextureCache::holdWarm(bool held) {
+    if (held == warmHeld_) return;
+    warmHeld_ = held;
+    if (!held) return;  // the next advanceWarm warms on
+    // Pictures already on the GL side stay (the scene going out held them
+    // too); decodes not uploaded yet are let go, and those not begun are
+    // called off: they start again after the hold.
+    for (auto it = warm_.begin(); it != warm_.end();) {
+        Warm& warm = *it->second;
+        if (!warm.texture) {
+            warm.calledOff->store(true);
+            it = warm_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+size_t TextureCache::letGoOfUndrawn(bool sceneChanging) {
+    const unsigned long now = Texture2D::drawFrame();
+    const unsigned long drawnBefore = sceneChanging ? now : (now > kUndrawnFrames ? now - kUndrawnFrames + 1 : 0);
+    const size_t bytes = Texture2D::releaseUndrawnGLCopies(
+        drawnBefore, [this](const std::string& file) { return wantedFiles_.count(file) > 0; });
+    if (bytes) STAGE_LOGD(kTag, "let go of %zu KB of GL copies not drawn lately", bytes / 1024);
+    Texture2D::advanceDrawFrame();
+    return bytes;
 }
 
 void TextureCache::advanceWarm(bool upload, double budgetMs) {
-    if (warmAgain_) {
-        warmAgain_ = false;
-        warmAgain();
-    }
+    warmMore();
     if (!upload || budgetMs <= 0) return;
     const auto start = std::chrono::steady_clock::now();
     for (auto& kv : warm_) {
@@ -118,7 +187,7 @@ void TextureCache::advanceWarm(bool upload, double budgetMs) {
         std::shared_ptr<ImageDecodePool::Decoded> decoded = warm.result.get();
         if (!decoded->ok || decoded->image.data().empty()) continue;  // addImage logs it
         warm.texture = textureOf(*decoded, warm.path);
-        warm.texture->glName();
+        warm.texture->uploadAhead();
         if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >= budgetMs)
             break;
     }
@@ -132,17 +201,16 @@ size_t TextureCache::warmUploadedCount() const {
     return n;
 }
 
-void TextureCache::warmAgain() {
-    // What a purge dropped and is still wanted (a room's later pictures, the
-    // patient's faces) decodes again in the background instead of on the
-    // main thread when next asked for.
-    for (const std::string& name : wanted_)
-        if (!textures_.count(name) && !warm_.count(name)) startWarm(name, warm_);
-}
-
 Texture2D* TextureCache::takeWarm(const std::string& fileName) {
     auto it = warm_.find(fileName);
-    if (it == warm_.end()) return nullptr;
+    if (it == warm_.end()) {
+        // Wanted but not begun (the warm budget was spent): begin it now, so
+        // the build still does not wait for it.
+        if (!wantedPaths_.count(fileName)) return nullptr;
+        std::string path = warmablePath(fileName);
+        if (path.empty()) return nullptr;
+        it = warm_.emplace(fileName, std::make_shared<Warm>(path, 0)).first;
+    }
     std::shared_ptr<Warm> warm = it->second;
     warm_.erase(it);
     // The file must still be the one the search paths name.
@@ -230,7 +298,6 @@ void TextureCache::removeAllTextures() {
     // Warmed pictures are the next screen's, not textures yet: they stay.
     for (auto& kv : textures_) kv.second->release();
     textures_.clear();
-    warmAgain_ = true;
 }
 
 void TextureCache::removeUnusedTextures() { removeUnused(false); }
@@ -255,7 +322,6 @@ void TextureCache::removeUnused(bool keepWanted) {
             ++it;
         }
     }
-    warmAgain_ = true;
 }
 
 void TextureCache::removeTexture(Texture2D* texture) {
@@ -273,6 +339,9 @@ void TextureCache::removeTexture(Texture2D* texture) {
 void TextureCache::removeTextureForKey(const std::string& fileName) {
     warm_.erase(fileName);
     wanted_.erase(std::remove(wanted_.begin(), wanted_.end(), fileName), wanted_.end());
+    wantedFiles_.erase(FileUtils::getInstance()->fullPathForFilename(fileName));
+    wantedPaths_.erase(fileName);
+    wantedBytes_.erase(fileName);
     auto it = textures_.find(fileName);
     if (it == textures_.end()) return;
     it->second->release();

@@ -169,6 +169,10 @@ void Sprite::draw(Renderer* renderer, const AffineTransform& nodeToWorld) {
     if (isFlipY()) std::swap(vTop, vBottom);
     const float us[4] = {u0, u1, u0, u1};
     const float vs[4] = {vBottom, vBottom, vTop, vTop};
+    // A sprite scaled to nothing (a parked layer, a closed board) covers no
+    // pixel: it is not drawn, so its picture does not count as shown.
+    const Point o = nodeToWorld.apply(corners[0]), a = nodeToWorld.apply(corners[1]), b = nodeToWorld.apply(corners[2]);
+    if ((a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x) == 0.f) return;
     RenderVertex quad[4];
     const BlendFunc& blend = getBlendFunc();
     for (int i = 0; i < 4; ++i) {

@@ -100,11 +100,27 @@ public:
     bool antiAlias() const { return linear_; }
 
     // --- GL side; these need a current GL context. ---
-    // The GL texture name, uploading the pixels on first use.
+    // The GL texture name, uploading the pixels on first use. This is the
+    // name drawing binds, so it marks the texture drawn in this frame.
     unsigned glName();
+    // Uploads now, ahead of any draw, without marking the texture drawn.
+    void uploadAhead();
     bool isUploaded() const { return glName_ != 0; }
     // Deletes the GL texture (it is made again on next use).
     void releaseGLTexture();
+
+    // The frame drawn textures are marked with; the director advances it
+    // once a frame.
+    static void advanceDrawFrame() { ++drawFrame_; }
+    static unsigned long drawFrame() { return drawFrame_; }
+    // The frame this texture was last bound for drawing; 0 when never.
+    unsigned long lastDrawnFrame() const { return drawnFrame_; }
+    // Lets go of the GL copy of every live texture that can come back from
+    // its picture file (the file named, no CPU copy held or asked for, not a
+    // render target), has been drawn, but not since frame `drawnBefore`,
+    // and whose file is not in `keep`. Drawn again, such a texture reads its
+    // file again and says so in the log. Returns the bytes let go.
+    static size_t releaseUndrawnGLCopies(unsigned long drawnBefore, const std::function<bool(const std::string&)>& keep);
 
     // The GL context died and took every texture with it: forget all GL
     // names without deleting them, so each texture uploads again on next use.
@@ -139,6 +155,10 @@ private:
     mutable std::string sourceFile_;
     mutable bool keepPixels_ = false;  // someone read the pixels: never let go again
     mutable std::vector<uint8_t> pixels_;
+    unsigned long drawnFrame_ = 0;
+    bool letGo_ = false;  // the GL copy was let go while not drawn: log its reload
+    static unsigned long drawFrame_;
 };
+
 
 }  // namespace stage

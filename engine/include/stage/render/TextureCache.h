@@ -18,6 +18,7 @@
 // same from its first drawn frame. What addImage gives is the same either way.
 
 #include <map>
+#include <set>
 #include <memory>
 #include <utility>
 #include <string>
@@ -32,15 +33,22 @@ public:
     static TextureCache* getInstance();
 
     Texture2D* addImage(const std::string& fileName);
-    // Starts decoding these pictures on worker threads and lets go of the
-    // warmed pictures not among them. Skipped: names already cached or being
+    // Starts decoding these pictures on worker threads, in the list's order
+    // (what is needed soonest first), and lets go of the warmed pictures not
+    // among them. The warmed pictures not asked for yet stay within
+    // kWarmBudgetBytes, with at most kWarmDecodesAtOnce decodes under way; the
+    // rest follow from advanceWarm as the room asks for what was warmed, and
+    // a picture of the list asked for before it was begun begins then, so a
+    // build never decodes it itself. Skipped: names already cached or being
     // decoded, names not found, pictures that are not PNG, and pictures in
     // the writable directory (the game's saves, always read fresh).
     void warmImages(const std::vector<std::string>& fileNames);
+    static constexpr size_t kWarmBudgetBytes = 8u << 20;
+    static constexpr int kWarmDecodesAtOnce = 4;
     // Pictures decoding or decoded and not asked for yet.
     size_t warmCount() const { return warm_.size(); }
-    // Once a frame, after drawing (the director calls it). Warms again what a
-    // purge dropped and the last warm list still names; with `upload` (a GL
+    // Once a frame, after drawing (the director calls it). Warms on down the
+    // list (also what a purge dropped and the list still names); with `upload` (a GL
     // context is current), makes textures of finished decodes and uploads
     // them until `budgetMs` is spent (one at least when it is above 0), so a
     // scene change neither decodes nor uploads them.
@@ -48,12 +56,29 @@ public:
     static constexpr double kUploadBudgetMs = 2.0;
     // Warmed pictures already uploaded and waiting to be asked for.
     size_t warmUploadedCount() const;
+    // Once a frame, after drawing (the director calls it): pictures that
+    // were drawn but not lately give up their GL copy, since their file gives
+    // it back (it is read again when they are drawn again, with a log line):
+    // while a scene change runs, those the frame did not draw (what the
+    // scene going out hides, and all of it once it is no longer drawn);
+    // otherwise those not drawn for kUndrawnFrames. What the warm list names
+    // (what the room shows later, what comes next) keeps its GL copy.
+    // Returns the bytes let go.
+    size_t letGoOfUndrawn(bool sceneChanging);
+    static constexpr unsigned long kUndrawnFrames = 300;
+    // While a scene change runs (the director holds it), warming starts no
+    // decode and the decodes not begun yet are called off: the new warm list
+    // is decoded once the scene going out has let go of its pictures.
+    void holdWarm(bool held);
     // Tests: while held, no background decode starts.
     static void holdDecodesForTesting(bool held);
     // Lets go of every warmed picture and of the warm list.
     void dropWarmImages() {
         warm_.clear();
         wanted_.clear();
+        wantedPaths_.clear();
+        wantedFiles_.clear();
+        wantedBytes_.clear();
     }
     // The cached texture for a key, or null when it is not cached.
     Texture2D* textureForKey(const std::string& fileName) const;
@@ -85,8 +110,11 @@ public:
 private:
     struct Warm;
     Texture2D* takeWarm(const std::string& fileName);
-    void startWarm(const std::string& name, std::map<std::string, std::shared_ptr<Warm>>& into);
-    void warmAgain();
+    // The full path of a picture of the pack that can warm, else empty.
+    std::string warmablePath(const std::string& name) const;
+    static size_t pixelBytesOf(const std::string& path);
+    // Begins the next decodes of the warm list, within the budget.
+    void warmMore();
     void removeUnused(bool keepWanted);
     bool inWritableDirectory(const std::string& path) const;
     TextureCache() = default;
@@ -96,7 +124,10 @@ private:
     std::map<std::string, Texture2D*> textures_;
     std::map<std::string, std::shared_ptr<Warm>> warm_;
     std::vector<std::string> wanted_;  // the last warm list
-    bool warmAgain_ = false;          // a purge dropped textures: warm wanted_ again
+    std::map<std::string, std::string> wantedPaths_;  // its full paths by name; empty: does not warm
+    std::set<std::string> wantedFiles_;               // its full paths
+    std::map<std::string, size_t> wantedBytes_;       // pixel bytes by name, from the headers read
+    bool warmHeld_ = false;
     std::map<std::pair<int, int>, Texture2D*> standIns_;
 };
 
