@@ -177,12 +177,17 @@ void AudioEngine::collectWarmed() {
             ++decodeStats_.warmed;
             continue;
         }
-        // Sounds playing, and listed ones not played yet, stay; older ones
-        // make room, those not listed first.
-        auto keep = [this](const PcmBuffer& held) { return backend_->isPlaying(&held) || isListedUnheard(held.name()); };
-        auto listed = [this](const PcmBuffer& held) { return warmList_.count(held.name()) > 0; };
+        // Sounds playing, and those listed ahead of it and not played yet,
+        // stay; older ones make room, those listed and not played yet last.
+        const size_t place = warmList_.count(file) ? warmList_.at(file) : SIZE_MAX;
+        auto keep = [this, place](const PcmBuffer& held) {
+            auto listed = warmList_.find(held.name());
+            return backend_->isPlaying(&held) ||
+                   (listed != warmList_.end() && listed->second < place && unheard_.count(held.name()) > 0);
+        };
+        auto unheard = [this](const PcmBuffer& held) { return isListedUnheard(held.name()); };
         std::vector<std::shared_ptr<const PcmBuffer>> evicted;
-        if (cache_->insertIfFits(file, pcm, keep, listed, evicted)) {
+        if (cache_->insertIfFits(file, pcm, keep, unheard, evicted)) {
             ++decodeStats_.warmed;
             unheard_.insert(file);
         } else {
@@ -220,7 +225,8 @@ void AudioEngine::settleWarming(const std::string& file) {
 
 void AudioEngine::warmEffects(const std::vector<std::string>& files) {
     collectWarmed();
-    warmList_ = std::set<std::string>(files.begin(), files.end());
+    warmList_.clear();
+    for (size_t i = 0; i < files.size(); ++i) warmList_.emplace(files[i], i);
     for (auto it = warming_.begin(); it != warming_.end();) {
         if (!warmList_.count(it->first) && !it->second.played && warmer_->cancel(it->second.decode)) {
             it = warming_.erase(it);

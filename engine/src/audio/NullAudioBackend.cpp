@@ -7,7 +7,7 @@ namespace stage {
 NullAudioBackend::NullAudioBackend(int sampleRate, int channels)
     : sampleRate_(sampleRate), channels_(channels) {}
 
-int NullAudioBackend::takeLoopSlot(const PcmBuffer* pcm) {
+int NullAudioBackend::takeLoopSlot(std::shared_ptr<const PcmBuffer> pcm) {
     for (size_t i = 0; i < loops_.size(); ++i) {
         if (!loops_[i].active) {
             loops_[i] = Loop{true, false, pcm};
@@ -20,7 +20,7 @@ int NullAudioBackend::takeLoopSlot(const PcmBuffer* pcm) {
 
 int NullAudioBackend::playEffect(const std::shared_ptr<const PcmBuffer>& pcm, bool loop) {
     if (!pcm || !loop) return -1;
-    return takeLoopSlot(pcm.get());
+    return takeLoopSlot(pcm);
 }
 
 int NullAudioBackend::playEffect(const std::shared_ptr<DecodedSound>& decoding, bool loop) {
@@ -50,14 +50,14 @@ bool NullAudioBackend::isChannelPaused(int channel) const {
 
 bool NullAudioBackend::isPlaying(const PcmBuffer* pcm) const {
     for (const Loop& loop : loops_) {
-        if (loop.active && loop.pcm == pcm) return true;
+        if (loop.active && loop.pcm.get() == pcm) return true;
     }
     return false;
 }
 
 void NullAudioBackend::release(const PcmBuffer* pcm) {
     for (Loop& loop : loops_) {
-        if (loop.active && loop.pcm == pcm) loop = Loop{};
+        if (loop.active && loop.pcm.get() == pcm) loop = Loop{};
     }
 }
 

@@ -41,11 +41,12 @@ public:
     void release(const PcmBuffer* pcm) override;
 
 private:
-    int takeLoopSlot(const PcmBuffer* pcm);
+    int takeLoopSlot(std::shared_ptr<const PcmBuffer> pcm);
     struct Loop {
         bool active = false;
         bool paused = false;
-        const PcmBuffer* pcm = nullptr;
+        // Held, so that a freed sound's address can never read as playing.
+        std::shared_ptr<const PcmBuffer> pcm;
     };
     int sampleRate_;
     int channels_;

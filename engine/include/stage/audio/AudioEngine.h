@@ -256,8 +256,8 @@ private:
     };
     std::unique_ptr<SoundDecodeQueue> warmer_;
     std::map<std::string, Warming> warming_;
-    // The names of the last warmEffects() list.
-    std::set<std::string> warmList_;
+    // The names of the last warmEffects() list, with their places in it.
+    std::map<std::string, size_t> warmList_;
     // Sounds decoded ahead and not played since: while listed they hold
     // their room against the rest of the list.
     std::set<std::string> unheard_;
