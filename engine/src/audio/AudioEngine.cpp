@@ -136,9 +136,8 @@ bool AudioEngine::isListedUnheard(const std::string& file) const {
 
 void AudioEngine::retryUnfit() {
     if (unfit_.empty()) return;
-    auto keep = [this](const PcmBuffer& held) { return backend_->isPlaying(&held) || isListedUnheard(held.name()); };
-    const size_t kept = cache_->keptBytes(keep);
-    size_t room = kept < cache_->budget() ? cache_->budget() - kept : 0;
+    size_t room = warmRoom();
+    if (warmer_) warmer_->allow(room);
     for (auto it = unfit_.begin(); it != unfit_.end();) {
         if (it->bytes > room) {
             ++it;
@@ -167,6 +166,7 @@ void AudioEngine::collectWarmed() {
         const std::string& file = entry.first;
         const Warming& warmed = entry.second;
         std::shared_ptr<const PcmBuffer> pcm = warmed.decode->pcm();
+        if (pcm) warmer_->collected(pcm->byteSize());
         if (!pcm) {
             // The worker logged why; the file is not tried again until it changes.
             failures_->remember(file, warmed.path);
@@ -197,6 +197,13 @@ void AudioEngine::collectWarmed() {
         }
         for (const auto& gone : evicted) backend_->release(gone.get());
     }
+    if (warmer_) warmer_->allow(warmRoom());
+}
+
+size_t AudioEngine::warmRoom() const {
+    auto keep = [this](const PcmBuffer& held) { return backend_->isPlaying(&held) || isListedUnheard(held.name()); };
+    const size_t kept = cache_->keptBytes(keep);
+    return kept < cache_->budget() ? cache_->budget() - kept : 0;
 }
 
 void AudioEngine::requestWarm(const std::string& file) {
@@ -236,6 +243,7 @@ void AudioEngine::warmEffects(const std::vector<std::string>& files) {
     }
     unfit_.clear();
     for (const std::string& file : files) requestWarm(file);
+    if (warmer_) warmer_->allow(warmRoom());
 }
 
 void AudioEngine::holdEffectDecodes(bool held) {
@@ -244,6 +252,9 @@ void AudioEngine::holdEffectDecodes(bool held) {
 }
 
 void AudioEngine::waitForWarmedEffects() {
+    if (!warmer_) return;
+    // Every decode runs, whatever the room: the budget then keeps what fits.
+    warmer_->allow(SIZE_MAX);
     for (auto& entry : warming_) entry.second.decode->wait();
     collectWarmed();
 }

@@ -47,10 +47,32 @@ std::shared_ptr<DecodedSound> SoundDecodeQueue::request(const std::string& name,
 void SoundDecodeQueue::hurry(const std::shared_ptr<DecodedSound>& decode) {
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& job) { return job.result == decode; });
-    if (it == jobs_.end() || it == jobs_.begin()) return;
+    if (it == jobs_.end()) return;
     Job job = std::move(*it);
+    job.urgent = true;
     jobs_.erase(it);
     jobs_.push_front(std::move(job));
+    wake_.notify_all();
+}
+
+void SoundDecodeQueue::allow(size_t bytes) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        allowance_ = bytes;
+    }
+    wake_.notify_all();
+}
+
+void SoundDecodeQueue::collected(size_t bytes) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        outstanding_ = bytes < outstanding_ ? outstanding_ - bytes : 0;
+    }
+    wake_.notify_all();
+}
+
+bool SoundDecodeQueue::mayStart() const {
+    return !held_ && !jobs_.empty() && (jobs_.front().urgent || outstanding_ < allowance_);
 }
 
 bool SoundDecodeQueue::cancel(const std::shared_ptr<DecodedSound>& decode) {
@@ -75,7 +97,7 @@ void SoundDecodeQueue::work() {
         Job job;
         {
             std::unique_lock<std::mutex> lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || (!held_ && !jobs_.empty()); });
+            wake_.wait(lock, [this] { return stopping_ || mayStart(); });
             if (stopping_) return;
             job = std::move(jobs_.front());
             jobs_.pop_front();
@@ -84,6 +106,10 @@ void SoundDecodeQueue::work() {
         std::shared_ptr<const PcmBuffer> pcm =
             AudioDecoder::decodeFile(job.path, job.result->name(), sampleRate_, channels_, &error);
         if (!pcm) STAGE_LOGE(kTag, "cannot decode sound file \"%s\": %s", job.result->name().c_str(), error.c_str());
+        if (pcm) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            outstanding_ += pcm->byteSize();
+        }
         job.result->finish(std::move(pcm));
     }
 }

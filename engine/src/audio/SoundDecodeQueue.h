@@ -4,6 +4,7 @@
 // is handed back through a DecodedSound; the caller collects what is done.
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -25,8 +26,15 @@ public:
     // Queues the decode of `path`, known as `name`. A failure logs one line
     // naming the sound, from the worker.
     std::shared_ptr<DecodedSound> request(const std::string& name, const std::string& path);
-    // Moves a queued decode to the front: something waits to play it.
+    // Moves a queued decode to the front: something waits to play it, so it
+    // runs whatever the allowance.
     void hurry(const std::shared_ptr<DecodedSound>& decode);
+    // Decodes start only while the PCM decoded and not yet collected stays
+    // under `bytes`: what the cache has room for, so that a scene change
+    // does not pile up sounds that would only be dropped.
+    void allow(size_t bytes);
+    // The caller has taken `bytes` of decoded PCM off the queue's hands.
+    void collected(size_t bytes);
     // Takes a decode that has not started out of the queue; false when it
     // runs or ran already.
     bool cancel(const std::shared_ptr<DecodedSound>& decode);
@@ -39,7 +47,9 @@ private:
     struct Job {
         std::string path;
         std::shared_ptr<DecodedSound> result;
+        bool urgent = false;
     };
+    bool mayStart() const;
     void work();
 
     int sampleRate_;
@@ -49,6 +59,8 @@ private:
     std::deque<Job> jobs_;
     bool stopping_ = false;
     bool held_ = false;
+    size_t allowance_ = SIZE_MAX;
+    size_t outstanding_ = 0;  // bytes decoded, not collected yet
     std::thread thread_;  // started with the first request
 };
 

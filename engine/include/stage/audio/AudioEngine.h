@@ -233,6 +233,9 @@ private:
     // Queues again the listed sounds that did not fit, as far as the room
     // left beside the sounds kept allows.
     void retryUnfit();
+    // Bytes of the budget not held by sounds playing, preloaded, or listed
+    // and not heard yet: what sounds decoded ahead can still have.
+    size_t warmRoom() const;
     // Makes `file` the music track, its stream started in the background.
     void loadMusic(const std::string& file, bool loop);
     // Lets go of a track whose decode failed.
