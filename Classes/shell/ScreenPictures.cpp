@@ -107,6 +107,7 @@ struct PatientPictures {
     const char* name;
     int first = 0, last = 0;
     bool patientsOwn = true;  // false: one picture shared by several patients
+    bool buildOnly = false;   // shown from the room's build until it is done with it
 };
 
 // The patient in every room: the rig, then every frame its faces show
@@ -122,7 +123,7 @@ const PatientPictures kPatient[] = {
 // What each room adds for the patient.
 const PatientPictures kDiagnosis[] = {{"Char%d_Cloth.png"}, {"char%d_Shoes.png"}};
 const PatientPictures kFracture[] = {
-    {"XRay_Body_Char%d_Broken.png"}, {"XRay_Body_Char%d.png"}, {"XRay_Body_Char%d_Joint.png"}};
+    {"XRay_Body_Char%d_Broken.png", 0, 0, true, true}, {"XRay_Body_Char%d.png"}, {"XRay_Body_Char%d_Joint.png"}};
 // The dress-up room dresses patient 3 as a boy and the others as girls.
 const PatientPictures kGirlDresses[] = {{"Dress-Up-Button.png", 0, 0, false},
                                         {"Girl_Dress_%d.png", 1, 5, false},
@@ -132,9 +133,10 @@ const PatientPictures kBoyDresses[] = {{"Dress-Up-Button_boy.png", 0, 0, false},
                                        {"Boy_Dress_Use_%d.png", 1, 5, false}};
 
 template <size_t N>
-void addNames(std::vector<std::string>& out, const PatientPictures (&rows)[N], int patient) {
+void addNames(std::vector<std::string>& out, const PatientPictures (&rows)[N], int patient, bool whileRunning) {
     char name[64];
     for (const PatientPictures& row : rows) {
+        if (whileRunning && row.buildOnly) continue;
         for (int n = row.first; n <= row.last; ++n) {
             if (row.patientsOwn) std::snprintf(name, sizeof name, row.name, patient, n);
             else std::snprintf(name, sizeof name, row.name, n);
@@ -145,18 +147,18 @@ void addNames(std::vector<std::string>& out, const PatientPictures (&rows)[N], i
 
 }  // namespace
 
-std::vector<std::string> ScreenPictures::ofPatient(const std::string& className, int patient) {
+std::vector<std::string> ScreenPictures::ofPatient(const std::string& className, int patient, bool whileRunning) {
     std::vector<std::string> names;
     if (patient < 1 || patient > 4) return names;
     const bool diagnosis = className == "Phase1", fracture = className == "Phase2", dressUp = className == "DressupView";
     if (!diagnosis && !fracture && !dressUp) return names;
-    addNames(names, kPatient, patient);
+    addNames(names, kPatient, patient, whileRunning);
     names.push_back("char4_hair_2.png");  // the back hair: shown by patient 4, parked by the others
-    if (diagnosis) addNames(names, kDiagnosis, patient);
-    if (fracture) addNames(names, kFracture, patient);
+    if (diagnosis) addNames(names, kDiagnosis, patient, whileRunning);
+    if (fracture) addNames(names, kFracture, patient, whileRunning);
     if (dressUp) {
-        if (patient == 3) addNames(names, kBoyDresses, patient);
-        else addNames(names, kGirlDresses, patient);
+        if (patient == 3) addNames(names, kBoyDresses, patient, whileRunning);
+        else addNames(names, kGirlDresses, patient, whileRunning);
     }
     return names;
 }

@@ -15,6 +15,10 @@ public:
     // Empty for a screen not listed.
     static const std::vector<std::string>& of(const std::string& className);
     static const std::vector<std::string>& later(const std::string& className);
-    // Empty for a screen without the patient or a patient outside 1-4.
-    static std::vector<std::string> ofPatient(const std::string& className, int patient);
+    // Empty for a screen without the patient or a patient outside 1-4. With
+    // `whileRunning`, for the room once it is built: without the pictures it
+    // shows from its build only until it is done with them (the broken bone
+    // under the X-ray, until the X-ray locks), which its own sprites hold
+    // while they are needed.
+    static std::vector<std::string> ofPatient(const std::string& className, int patient, bool whileRunning = false);
 };

@@ -85,7 +85,8 @@ void warmWhile(const std::string& current, const std::string& next) {
             const std::vector<std::string>& first = ScreenPictures::of(screen);
             names.insert(names.end(), first.begin(), first.end());
         }
-        const std::vector<std::string> patient = ScreenPictures::ofPatient(screen, Character_Selected);
+        const std::vector<std::string> patient =
+            ScreenPictures::ofPatient(screen, Character_Selected, screen == current);
         names.insert(names.end(), patient.begin(), patient.end());
     }
     stage::TextureCache::getInstance()->warmImages(names);

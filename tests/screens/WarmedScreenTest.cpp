@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <thread>
 
@@ -119,4 +121,13 @@ TEST_F(ScreenPicturesTable, EveryNameIsAPictureOfThePack) {
     EXPECT_FALSE(ScreenPictures::ofPatient("Phase2", 3).empty());
     EXPECT_TRUE(ScreenPictures::ofPatient("Phase2", 0).empty());
     EXPECT_TRUE(ScreenPictures::ofPatient("HelloWorld", 1).empty());
+    // The broken bone is warmed for the fracture room coming, but not kept
+    // for it once it runs (the X-ray's sprite holds it until it locks).
+    auto names = [](bool whileRunning) { return ScreenPictures::ofPatient("Phase2", 2, whileRunning); };
+    auto has = [](const std::vector<std::string>& list, const char* name) {
+        return std::find(list.begin(), list.end(), name) != list.end();
+    };
+    EXPECT_TRUE(has(names(false), "XRay_Body_Char2_Broken.png"));
+    EXPECT_FALSE(has(names(true), "XRay_Body_Char2_Broken.png"));
+    EXPECT_TRUE(has(names(true), "XRay_Body_Char2_Joint.png"));
 }
