@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include <cxxabi.h>
+#include <time.h>
 
 #include <chrono>
 #include <csignal>
@@ -20,6 +21,7 @@
 #include "ProcessClock.h"
 #include "ResidentMemory.h"
 #include "ScriptPlayer.h"
+#include "stage/base/FrameCosts.h"
 #include "stage/base/Log.h"
 #include "stage/core/Director.h"
 #include "stage/core/FrameClock.h"
@@ -41,6 +43,16 @@ std::string className(const stage::Node* node) {
     std::string name = (status == 0 && plain) ? plain : mangled;
     std::free(plain);
     return name;
+}
+
+double cpuMs(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double msSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 // A scene by the class of what it shows: a screen's scene holds the screen
@@ -87,16 +99,24 @@ void FrameLoop::runFrame() {
         screenFailed_ = true;
         return;
     }
+    const auto hostStart = std::chrono::steady_clock::now();
+    const double processStart = stats_ ? cpuMs(CLOCK_PROCESS_CPUTIME_ID) : 0;
     host_.beforeFrame(frame_);
     if (script_) script_->beforeFrame();
+    FrameStats::Parts parts;
+    if (stats_) {
+        parts.hostMs = msSince(hostStart);
+        stage::FrameCosts::take();  // what came before the game's frame is not its own
+        parts.mainCpuMs = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+    }
 
     GameEntry::nativeRender();
+    if (stats_) parts.mainCpuMs = cpuMs(CLOCK_THREAD_CPUTIME_ID) - parts.mainCpuMs;
     // GL works ahead of the calls made: wait for the frame to be rasterised
     // so that its cost is counted as drawing (and shots read a whole frame).
     const auto finishStart = std::chrono::steady_clock::now();
     if (stage::HostSurface::renderer()) glFinish();
-    const double finishMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - finishStart).count();
+    const double finishMs = msSince(finishStart);
     // A scene switch has let go of the scene before: its freed pages go back.
     if (stage::Director::getInstance()->getRunningScene() != lastScene_) {
         lastScene_ = stage::Director::getInstance()->getRunningScene();
@@ -104,6 +124,14 @@ void FrameLoop::runFrame() {
     }
 
     if (stats_) {
+        const stage::FrameCosts::Totals costs = stage::FrameCosts::take();
+        parts.finishMs = finishMs;
+        parts.warmMs = costs.ms[stage::FrameCosts::kWarm];
+        parts.warmCount = costs.count[stage::FrameCosts::kWarm];
+        parts.uploadMs = costs.ms[stage::FrameCosts::kUpload];
+        parts.uploadCount = costs.count[stage::FrameCosts::kUpload];
+        parts.decodeMs = costs.ms[stage::FrameCosts::kDecode];
+        parts.processCpuMs = cpuMs(CLOCK_PROCESS_CPUTIME_ID) - processStart;
         stage::Director* director = stage::Director::getInstance();
         FrameStats::Frame f;
         f.updateMs = director->getLastUpdateSeconds() * 1000.0;
@@ -120,6 +148,7 @@ void FrameLoop::runFrame() {
         f.textureMB = static_cast<double>(stage::TextureCache::getInstance()->memoryBytes()) / (1024.0 * 1024.0);
         f.scene = sceneName(director->getRunningScene());
         f.leaving = director->getNextScene() != nullptr;
+        f.parts = parts;
         stats_->addFrame(f);
         if (frame_ == 0) stats_->setFirstFrame(ProcessClock::msSinceProcessStart(), ProcessClock::msSinceMain());
     }

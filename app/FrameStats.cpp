@@ -12,7 +12,7 @@ void FrameStats::addFrame(const Frame& frame) {
     if (it == sceneNames_.end()) sceneNames_.push_back(frame.scene);
     frames_.push_back(Stored{frame.updateMs, frame.drawMs, frame.drawCalls, frame.blendedPixels,
                              frame.opaquePixels, frame.cleared, frame.residentMB, frame.fileMB, frame.textureMB, scene,
-                             frame.leaving});
+                             frame.leaving, frame.parts});
 }
 
 void FrameStats::setFirstFrame(double sinceProcessStartMs, double sinceMainMs) {
@@ -40,7 +40,10 @@ std::vector<FrameStats::SceneChange> FrameStats::sceneChanges() const {
             ++c.lastFrame;
         for (size_t k = c.firstFrame; k <= c.lastFrame; ++k) {
             c.worstUpdateMs = std::max(c.worstUpdateMs, frames_[k].updateMs);
-            c.worstFrameMs = std::max(c.worstFrameMs, frames_[k].updateMs + frames_[k].drawMs);
+            if (frames_[k].updateMs + frames_[k].drawMs > c.worstFrameMs) {
+                c.worstFrameMs = frames_[k].updateMs + frames_[k].drawMs;
+                c.worstFrame = k;
+            }
         }
         changes.push_back(c);
     }
@@ -68,6 +71,26 @@ FrameStats::Summary FrameStats::summarize(std::vector<double> samples) {
     s.p95 = rank(0.95);
     s.max = samples.back();
     return s;
+}
+
+double FrameStats::floorOf(const Stored& f) const {
+    return (f.cleared ? rates_.clearMs : 0.0) +
+           (f.opaquePixels * rates_.opaqueNsPerPixel + f.blendedPixels * rates_.blendedNsPerPixel) / 1e6;
+}
+
+std::string FrameStats::partsOf(size_t i) const {
+    const Stored& f = frames_[i];
+    const Parts& p = f.parts;
+    const double mainMs = f.updateMs + f.drawMs - p.finishMs;
+    char text[400];
+    std::snprintf(text, sizeof text,
+                  "update %.2f + submit %.2f + warm %.2f (%d) + finish %.2f ms; uploads %.2f ms (%d), decodes %.2f "
+                  "ms, main thread off CPU %.2f ms, all threads' CPU %.2f ms, host %.2f ms; %d draw calls, fill %.3f Mpx "
+                  "blended + %.3f opaque",
+                  f.updateMs, f.drawMs - p.finishMs - p.warmMs, p.warmMs, p.warmCount, p.finishMs, p.uploadMs,
+                  p.uploadCount, p.decodeMs, std::max(0.0, mainMs - p.mainCpuMs), p.processCpuMs, p.hostMs, f.drawCalls,
+                  f.blendedPixels / 1e6, f.opaquePixels / 1e6);
+    return text;
 }
 
 std::string FrameStats::report(int frameWidth, int frameHeight) const {
@@ -104,9 +127,9 @@ std::string FrameStats::report(int frameWidth, int frameHeight) const {
     }
 
     for (const SceneChange& ch : sceneChanges()) {
-        line("stats: scene change %s -> %s: worst update %.2f ms, worst update + draw %.2f ms (frames %zu-%zu)\n",
+        line("stats: scene change %s -> %s: worst update %.2f ms, worst update + draw %.2f ms (frames %zu-%zu); frame %zu: %s\n",
              ch.from.empty() ? "(start)" : ch.from.c_str(), ch.to.c_str(), ch.worstUpdateMs, ch.worstFrameMs,
-             ch.firstFrame, ch.lastFrame);
+             ch.firstFrame, ch.lastFrame, ch.worstFrame, partsOf(ch.worstFrame).c_str());
     }
 
     // Steady frames per scene, in order of first appearance.
@@ -119,13 +142,15 @@ std::string FrameStats::report(int frameWidth, int frameHeight) const {
     if (!slow.empty()) line("stats: steady frames over %.1f ms: %zu\n", kSlowFrameMs, slow.size());
     for (size_t k = 0; k < slow.size() && k < kSlowFramesListed; ++k) {
         const size_t i = slow[k];
-        line("stats: slow frame %zu in %s: update %.2f ms, update + draw %.2f ms\n", i,
-             sceneNames_[frames_[i].scene].c_str(), frames_[i].updateMs, total(i));
+        line("stats: slow frame %zu in %s: update %.2f ms, update + draw %.2f ms: %s\n", i,
+             sceneNames_[frames_[i].scene].c_str(), frames_[i].updateMs, total(i), partsOf(i).c_str());
     }
+    std::map<size_t, std::vector<size_t>> steadyOfScene;
     std::map<size_t, std::vector<double>> perScene, callsPerScene, blendedPerScene, opaquePerScene;
     std::map<size_t, size_t> clearedPerScene;
     for (size_t i = 0; i < frames_.size(); ++i) {
         if (!steady[i]) continue;
+        steadyOfScene[frames_[i].scene].push_back(i);
         perScene[frames_[i].scene].push_back(frames_[i].updateMs + frames_[i].drawMs);
         callsPerScene[frames_[i].scene].push_back(frames_[i].drawCalls);
         blendedPerScene[frames_[i].scene].push_back(frames_[i].blendedPixels);
@@ -144,15 +169,60 @@ std::string FrameStats::report(int frameWidth, int frameHeight) const {
             // What the median frame's own fill costs at the measured rates.
             double cleared = static_cast<double>(clearedPerScene[scene]) / static_cast<double>(it->second.size());
             double floorMs = rates_.clearMs * cleared + (o.median * rates_.opaqueNsPerPixel + b.median * rates_.blendedNsPerPixel) / 1e6;
-            char text[96];
-            std::snprintf(text, sizeof text, "; fill floor %.3f ms, median %.2f and p95 %.2f times it", floorMs,
-                          floorMs > 0 ? s.median / floorMs : 0.0, floorMs > 0 ? s.p95 / floorMs : 0.0);
+            // Each frame against the floor of its own fill: a scene whose
+            // fill changes (a board opened, a popup dimming the room) has its
+            // fuller frames at its p95, which the median's floor would count
+            // as slow.
+            std::vector<double> ratios;
+            for (size_t i : steadyOfScene[scene]) {
+                const double own = floorOf(frames_[i]);
+                if (own > 0) ratios.push_back(total(i) / own);
+            }
+            Summary r = summarize(ratios);
+            char text[160];
+            std::snprintf(text, sizeof text,
+                          "; fill floor %.3f ms, median %.2f and p95 %.2f times it; each frame against its own fill's "
+                          "floor: median %.2f, p95 %.2f times",
+                          floorMs, floorMs > 0 ? s.median / floorMs : 0.0, floorMs > 0 ? s.p95 / floorMs : 0.0,
+                          r.median, r.p95);
             floor = text;
         }
         line("stats: steady %s: %zu frames, update + draw median %.3f ms, p95 %.3f ms, max %.3f ms; blended fill "
              "median %.2f frames; opaque fill median %.2f frames; draw calls median %.0f%s\n",
              sceneNames_[scene].c_str(), it->second.size(), s.median, s.p95, s.max, b.median / framePixels,
              o.median / framePixels, dc.median, floor.c_str());
+        // What the slowest of them spent: those at or over the p95, and the
+        // few slowest one by one.
+        std::vector<size_t> slowest = steadyOfScene[scene];
+        std::stable_sort(slowest.begin(), slowest.end(), [&](size_t x, size_t y) { return total(x) > total(y); });
+        size_t overP95 = 0;
+        Parts sum;
+        double updateSum = 0, submitSum = 0, offCpuSum = 0;
+        for (size_t i : slowest) {
+            if (total(i) < s.p95) break;
+            const Parts& p = frames_[i].parts;
+            ++overP95;
+            updateSum += frames_[i].updateMs;
+            submitSum += frames_[i].drawMs - p.finishMs - p.warmMs;
+            sum.warmMs += p.warmMs;
+            sum.warmCount += p.warmCount;
+            sum.uploadMs += p.uploadMs;
+            sum.decodeMs += p.decodeMs;
+            sum.finishMs += p.finishMs;
+            offCpuSum += std::max(0.0, total(i) - p.finishMs - p.mainCpuMs);
+            sum.processCpuMs += p.processCpuMs;
+        }
+        if (overP95 > 0) {
+            const double n = static_cast<double>(overP95);
+            line("stats: steady %s, the %zu frames at or over its p95, mean: update %.2f + submit %.2f + warm %.2f + "
+                 "finish %.2f ms; %.2f warm uploads a frame; uploads %.2f ms, decodes %.2f ms, main thread off CPU "
+                 "%.2f ms, all threads' CPU %.2f ms\n",
+                 sceneNames_[scene].c_str(), overP95, updateSum / n, submitSum / n, sum.warmMs / n, sum.finishMs / n,
+                 sum.warmCount / n, sum.uploadMs / n, sum.decodeMs / n, offCpuSum / n, sum.processCpuMs / n);
+        }
+        for (size_t k = 0; k < slowest.size() && k < kSlowestPerScene; ++k)
+            line("stats: steady %s, slowest frame %zu: %.2f ms: %s\n", sceneNames_[scene].c_str(), slowest[k],
+                 total(slowest[k]), partsOf(slowest[k]).c_str());
     }
 
     // Each scene's highest resident memory, in order of first appearance.

@@ -22,6 +22,26 @@ public:
         double mean = 0, median = 0, p95 = 0, max = 0;
     };
 
+    // Where a frame's time went (milliseconds). The draw is the submit (the
+    // scene visited and batched, lazy uploads included), the warm-ahead
+    // uploads, and the wait for GL to finish rasterising. Uploads and
+    // decodes may fall in the update (a scene built) or the submit (a
+    // texture first drawn). The main thread's own CPU time over update +
+    // submit + warm shows how long it was off its core (preempted, or
+    // blocked on a lock); the process's CPU time over the whole frame counts
+    // the renderer's threads and the decode workers too.
+    struct Parts {
+        double hostMs = 0;       // host callbacks and script, before the game's frame (not in update)
+        double warmMs = 0;       // warm-ahead pictures made textures and uploaded
+        int warmCount = 0;
+        double uploadMs = 0;     // every texture upload, warm ones included
+        int uploadCount = 0;
+        double decodeMs = 0;     // pictures decoded, or waited for, on the main thread
+        double finishMs = 0;     // glFinish
+        double mainCpuMs = 0;    // main thread's CPU time in update + submit + warm
+        double processCpuMs = 0;  // all threads' CPU time in the whole frame
+    };
+
     struct Frame {
         double updateMs = 0;
         double drawMs = 0;
@@ -34,6 +54,7 @@ public:
         double textureMB = 0;   // the texture cache's pictures
         std::string scene;     // the scene drawn
         bool leaving = false;  // a next scene was set during this frame
+        Parts parts;
     };
 
     // Frames of a new scene counted as part of its change.
@@ -42,6 +63,8 @@ public:
     static constexpr double kSlowFrameMs = 1000.0 / 60.0;
     // this many of them are listed, the slowest first.
     static constexpr size_t kSlowFramesListed = 10;
+    // Each scene's slowest steady frames listed with their parts.
+    static constexpr size_t kSlowestPerScene = 3;
 
     void addFrame(const Frame& frame);
     // Milliseconds from process start (and from main) to the first frame drawn.
@@ -49,7 +72,9 @@ public:
     // Per-pixel costs of the target (from fill_floor_bench): with them each
     // scene's steady frames are set against the cost of their own fill
     // (clear, in the share of frames that were cleared, + opaque pixels ×
-    // opaque rate + blended pixels × blended rate).
+    // opaque rate + blended pixels × blended rate): the scene's median and
+    // p95 against its median fill's floor, and beside it each frame against
+    // the floor of its own fill.
     struct FillRates {
         bool given = false;
         double clearMs = 0, opaqueNsPerPixel = 0, blendedNsPerPixel = 0;
@@ -64,6 +89,7 @@ public:
         std::string from, to;  // `from` is empty for the first scene
         size_t firstFrame = 0, lastFrame = 0;
         double worstUpdateMs = 0, worstFrameMs = 0;  // frame: update + draw
+        size_t worstFrame = 0;                       // the frame of worstFrameMs
     };
     std::vector<SceneChange> sceneChanges() const;
 
@@ -84,7 +110,12 @@ private:
         double residentMB, fileMB, textureMB;
         size_t scene;  // index into sceneNames_
         bool leaving;
+        Parts parts;
     };
+    // What a frame's own fill costs at the given rates (clear when it was cleared).
+    double floorOf(const Stored& f) const;
+    // One line naming the parts of frame `i`.
+    std::string partsOf(size_t i) const;
     std::vector<Stored> frames_;
     std::vector<std::string> sceneNames_;
     std::vector<std::string> exitLines_;

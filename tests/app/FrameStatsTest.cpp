@@ -109,6 +109,58 @@ TEST(FrameStats, EachSceneIsSetAgainstItsOwnFillFloor) {
         << report;
 }
 
+// A scene whose fill changes (a board opened over the room) has its fuller
+// frames at its p95: against the median fill's floor they look three times
+// as slow, against their own fill's floor they are as fast as the rest.
+TEST(FrameStats, EachFrameIsAlsoSetAgainstTheFloorOfItsOwnFill) {
+    FrameStats stats;
+    stats.setFillRates({true, 0, 4.0, 5.0});
+    for (size_t i = 0; i < FrameStats::kSettleFrames + 20; ++i) {
+        const bool board = i % 2 == 1;
+        FrameStats::Frame f = frame("Room", 0, board ? 3 : 1);
+        f.blendedPixels = board ? 300000 : 100000;  // 1.5 or 0.5 ms at 5 ns
+        stats.addFrame(f);
+    }
+    std::string report = stats.report(320, 480);
+    EXPECT_NE(report.find("fill floor 0.500 ms, median 2.00 and p95 6.00 times it; each frame against its own fill's "
+                          "floor: median 2.00, p95 2.00 times"),
+              std::string::npos)
+        << report;
+}
+
+// The slowest steady frames of a scene are listed with what they spent, and
+// so is the mean of those at or over its p95; a scene change names its worst
+// frame's parts too.
+TEST(FrameStats, SlowFramesSayWhereTheirTimeWent) {
+    FrameStats stats;
+    for (size_t i = 0; i < FrameStats::kSettleFrames; ++i) stats.addFrame(frame("Room", 0, 1));
+    for (int i = 0; i < 19; ++i) stats.addFrame(frame("Room", 0, 1 + 0.01 * i));
+    FrameStats::Frame slow = frame("Room", 0.5, 9.5);  // 22: a warmed picture uploaded beside the raster
+    slow.parts.warmMs = 6;
+    slow.parts.warmCount = 1;
+    slow.parts.uploadMs = 6;
+    slow.parts.uploadCount = 1;
+    slow.parts.finishMs = 3;
+    slow.parts.mainCpuMs = 6.5;  // of 7 ms on the main thread before the finish
+    slow.parts.processCpuMs = 12;
+    stats.addFrame(slow);
+    std::string report = stats.report(320, 480);
+    EXPECT_NE(report.find("stats: steady Room, slowest frame 22: 10.00 ms: update 0.50 + submit 0.50 + warm 6.00 (1) "
+                          "+ finish 3.00 ms; uploads 6.00 ms (1), decodes 0.00 ms, main thread off CPU 0.50 ms, all "
+                          "threads' CPU 12.00 ms"),
+              std::string::npos)
+        << report;
+    // p95 of the 20 steady frames: the 19th, 1.18 ms; it and the slow one.
+    EXPECT_NE(report.find("stats: steady Room, the 2 frames at or over its p95, mean: update 0.25 + submit 0.84 + "
+                          "warm 3.00 + finish 1.50 ms; 0.50 warm uploads a frame; uploads 3.00 ms"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("stats: scene change (start) -> Room: worst update 0.00 ms, worst update + draw 1.00 ms "
+                          "(frames 0-2); frame 0: update 0.00 + submit 1.00"),
+              std::string::npos)
+        << report;
+}
+
 // Each scene's highest resident memory is its own frame's, not the run's; a
 // scene with no sample (no /proc) prints nothing.
 TEST(FrameStats, MemoryPeakIsReportedPerSceneWithItsFrame) {

@@ -4,6 +4,7 @@
 
 #include <unordered_set>
 
+#include "stage/base/FrameCosts.h"
 #include "stage/base/Log.h"
 #include "stage/render/Image.h"
 #include "render/GLState.h"
@@ -196,6 +197,7 @@ unsigned Texture2D::glName() {
 
 void Texture2D::upload() {
     if (width_ <= 0 || height_ <= 0) return;
+    FrameCosts::Timer timer(FrameCosts::kUpload);
     GLuint name = 0;
     glGenTextures(1, &name);
     if (name == 0) {

@@ -1,0 +1,7 @@
+#include "stage/base/FrameCosts.h"
+
+namespace stage {
+
+FrameCosts::Totals FrameCosts::totals_;
+
+}  // namespace stage
