@@ -1,10 +1,13 @@
 #include "stage/render/TextureCache.h"
 
+#include <GLES2/gl2.h>
+
 #include <algorithm>
 #include <chrono>
 #include <vector>
 #include <set>
 
+#include "stage/base/FrameCosts.h"
 #include "stage/base/Log.h"
 #include "stage/platform/FileUtils.h"
 #include "stage/render/Image.h"
@@ -180,14 +183,24 @@ void TextureCache::advanceWarm(bool upload, double budgetMs) {
     warmMore();
     if (!upload || budgetMs <= 0) return;
     const auto start = std::chrono::steady_clock::now();
+    bool flushed = false;
     for (auto& kv : warm_) {
         Warm& warm = *kv.second;
         if (warm.texture) continue;
         if (warm.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
         std::shared_ptr<ImageDecodePool::Decoded> decoded = warm.result.get();
         if (!decoded->ok || decoded->image.data().empty()) continue;  // addImage logs it
-        warm.texture = textureOf(*decoded, warm.path);
-        warm.texture->uploadAhead();
+        if (!flushed) {
+            // The frame drawn so far starts rasterising now, so the uploads
+            // below run beside it instead of before it.
+            glFlush();
+            flushed = true;
+        }
+        {
+            FrameCosts::Timer timer(FrameCosts::kWarm);
+            warm.texture = textureOf(*decoded, warm.path);
+            warm.texture->uploadAhead();
+        }
         if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >= budgetMs)
             break;
     }
@@ -243,7 +256,11 @@ Texture2D* TextureCache::takeWarm(const std::string& fileName) {
         texture->setSourceFile(warm->path);
         return texture;
     }
-    std::shared_ptr<ImageDecodePool::Decoded> decoded = ImageDecodePool::instance().wait(warm->result);
+    std::shared_ptr<ImageDecodePool::Decoded> decoded;
+    {
+        FrameCosts::Timer timer(FrameCosts::kDecode);
+        decoded = ImageDecodePool::instance().wait(warm->result);
+    }
     // A failed decode goes the usual way, which logs it and gives the stand-in.
     if (!decoded->ok) return nullptr;
     return textureOf(*decoded, warm->path);
@@ -264,6 +281,7 @@ Texture2D* TextureCache::addImage(const std::string& fileName) {
         STAGE_LOGE(kTag, "picture not found: %s", fileName.c_str());
     } else {
         Image image;
+        FrameCosts::Timer timer(FrameCosts::kDecode);
         // A file that cannot be decoded is named by the image's own log line.
         if (image.initWithFile(path)) {
             image.premultiplyAlpha();
