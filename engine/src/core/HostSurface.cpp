@@ -8,6 +8,7 @@
 #include "stage/base/Log.h"
 #include "stage/core/Director.h"
 #include "stage/render/GLContext.h"
+#include "stage/render/GLStateWarmup.h"
 #include "stage/render/Renderer.h"
 
 namespace stage {
@@ -42,6 +43,7 @@ void HostSurface::attach(int width, int height, const Size& designSize) {
         STAGE_LOGE(kTag, "surface of %dx%d pixels; nothing will be drawn", width, height);
         return;
     }
+    bool made = false;
     if (!s.renderer) {
         if (!glContextCurrent()) {
             STAGE_LOGI(kTag, "no GL context is current; making a headless %dx%d one", width, height);
@@ -52,9 +54,11 @@ void HostSurface::attach(int width, int height, const Size& designSize) {
             }
         }
         s.renderer = std::make_unique<Renderer>();
+        made = true;
     }
     s.renderer->setFrameSize(width, height);
     s.renderer->setDesignSize(designSize.width, designSize.height);
+    if (made) GLStateWarmup::run(*s.renderer);
     Director::getInstance()->setRenderer(s.renderer.get());
 }
 
@@ -71,6 +75,7 @@ void HostSurface::contextRecreated() {
         STAGE_LOGE(kTag, "the headless GL context could not be made again; nothing will be drawn");
     }
     s.renderer->reloadAfterContextLoss();
+    GLStateWarmup::run(*s.renderer);
 }
 
 bool HostSurface::isHeadless() { return state().headless != nullptr; }
