@@ -74,8 +74,13 @@ int GLStateWarmup::run(Renderer& renderer) {
             texture->release();
         }
     }
-    Texture2D* target = Texture2D::createRenderTarget(4, 4);
-    if (target) target->retain();
+    // Made and let go here, not left to the autorelease pool: the warm-up
+    // may run where no pool is drained soon (before the first frame).
+    auto* target = new Texture2D();
+    if (!target->initRenderTarget(4, 4)) {
+        target->release();
+        target = nullptr;
+    }
     unsigned fbo = 0;
     if (target && target->glName()) {
         glGenFramebuffers(1, &fbo);
