@@ -40,6 +40,10 @@ std::vector<Image> drawFrames(bool warmFirst) {
     gl.renderer->setDesignSize(32, 48);
     if (warmFirst) {
         EXPECT_GT(GLStateWarmup::run(*gl.renderer), 0);
+        // It reaches the renderer's own shortcuts too: the program without
+        // the colour and nearest sampling of texels drawn one to a pixel.
+        EXPECT_GT(gl.renderer->plainDrawsLastFrame(), 0);
+        EXPECT_GT(gl.renderer->nearestDrawsLastFrame(), 0);
     }
     Texture2D* seeThrough = texture(128);
     Texture2D* opaque = texture(255);
