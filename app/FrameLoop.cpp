@@ -118,14 +118,18 @@ void FrameLoop::runFrame() {
     if (stage::HostSurface::renderer()) glFinish();
     const double finishMs = msSince(finishStart);
     // A scene switch has let go of the scene before: its freed pages go back.
+    // That is the frame's own work too, so it counts in its draw.
+    const auto trimStart = std::chrono::steady_clock::now();
     if (stage::Director::getInstance()->getRunningScene() != lastScene_) {
         lastScene_ = stage::Director::getInstance()->getRunningScene();
         HeapPolicy::afterSceneSwitch();
     }
+    const double trimMs = msSince(trimStart);
 
     if (stats_) {
         const stage::FrameCosts::Totals costs = stage::FrameCosts::take();
         parts.finishMs = finishMs;
+        parts.trimMs = trimMs;
         parts.warmMs = costs.ms[stage::FrameCosts::kWarm];
         parts.warmCount = costs.count[stage::FrameCosts::kWarm];
         parts.uploadMs = costs.ms[stage::FrameCosts::kUpload];
@@ -135,7 +139,7 @@ void FrameLoop::runFrame() {
         stage::Director* director = stage::Director::getInstance();
         FrameStats::Frame f;
         f.updateMs = director->getLastUpdateSeconds() * 1000.0;
-        f.drawMs = director->getLastDrawSeconds() * 1000.0 + finishMs;
+        f.drawMs = director->getLastDrawSeconds() * 1000.0 + finishMs + trimMs;
         if (stage::Renderer* renderer = stage::HostSurface::renderer()) {
             f.drawCalls = renderer->drawCallsLastFrame();
             f.blendedPixels = renderer->blendedPixelsLastFrame();

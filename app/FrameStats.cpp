@@ -81,13 +81,14 @@ double FrameStats::floorOf(const Stored& f) const {
 std::string FrameStats::partsOf(size_t i) const {
     const Stored& f = frames_[i];
     const Parts& p = f.parts;
-    const double mainMs = f.updateMs + f.drawMs - p.finishMs;
+    const double mainMs = f.updateMs + f.drawMs - p.finishMs - p.trimMs;
     char text[400];
     std::snprintf(text, sizeof text,
-                  "update %.2f + submit %.2f + warm %.2f (%d) + finish %.2f ms; uploads %.2f ms (%d), decodes %.2f "
+                  "update %.2f + submit %.2f + warm %.2f (%d) + finish %.2f + trim %.2f ms; uploads %.2f ms (%d), decodes %.2f "
                   "ms, main thread off CPU %.2f ms, all threads' CPU %.2f ms, host %.2f ms; %d draw calls, fill %.3f Mpx "
                   "blended + %.3f opaque",
-                  f.updateMs, f.drawMs - p.finishMs - p.warmMs, p.warmMs, p.warmCount, p.finishMs, p.uploadMs,
+                  f.updateMs, f.drawMs - p.finishMs - p.warmMs - p.trimMs, p.warmMs, p.warmCount, p.finishMs, p.trimMs,
+                  p.uploadMs,
                   p.uploadCount, p.decodeMs, std::max(0.0, mainMs - p.mainCpuMs), p.processCpuMs, p.hostMs, f.drawCalls,
                   f.blendedPixels / 1e6, f.opaquePixels / 1e6);
     return text;
@@ -203,22 +204,23 @@ std::string FrameStats::report(int frameWidth, int frameHeight) const {
             const Parts& p = frames_[i].parts;
             ++overP95;
             updateSum += frames_[i].updateMs;
-            submitSum += frames_[i].drawMs - p.finishMs - p.warmMs;
+            submitSum += frames_[i].drawMs - p.finishMs - p.warmMs - p.trimMs;
+            sum.trimMs += p.trimMs;
             sum.warmMs += p.warmMs;
             sum.warmCount += p.warmCount;
             sum.uploadMs += p.uploadMs;
             sum.decodeMs += p.decodeMs;
             sum.finishMs += p.finishMs;
-            offCpuSum += std::max(0.0, total(i) - p.finishMs - p.mainCpuMs);
+            offCpuSum += std::max(0.0, total(i) - p.finishMs - p.trimMs - p.mainCpuMs);
             sum.processCpuMs += p.processCpuMs;
         }
         if (overP95 > 0) {
             const double n = static_cast<double>(overP95);
             line("stats: steady %s, the %zu frames at or over its p95, mean: update %.2f + submit %.2f + warm %.2f + "
-                 "finish %.2f ms; %.2f warm uploads a frame; uploads %.2f ms, decodes %.2f ms, main thread off CPU "
+                 "finish %.2f + trim %.2f ms; %.2f warm uploads a frame; uploads %.2f ms, decodes %.2f ms, main thread off CPU "
                  "%.2f ms, all threads' CPU %.2f ms\n",
                  sceneNames_[scene].c_str(), overP95, updateSum / n, submitSum / n, sum.warmMs / n, sum.finishMs / n,
-                 sum.warmCount / n, sum.uploadMs / n, sum.decodeMs / n, offCpuSum / n, sum.processCpuMs / n);
+                 sum.trimMs / n, sum.warmCount / n, sum.uploadMs / n, sum.decodeMs / n, offCpuSum / n, sum.processCpuMs / n);
         }
         for (size_t k = 0; k < slowest.size() && k < kSlowestPerScene; ++k)
             line("stats: steady %s, slowest frame %zu: %.2f ms: %s\n", sceneNames_[scene].c_str(), slowest[k],

@@ -38,6 +38,7 @@ public:
         int uploadCount = 0;
         double decodeMs = 0;     // pictures decoded, or waited for, on the main thread
         double finishMs = 0;     // glFinish
+        double trimMs = 0;       // heap pages handed back after a scene switch
         double mainCpuMs = 0;    // main thread's CPU time in update + submit + warm
         double processCpuMs = 0;  // all threads' CPU time in the whole frame
     };

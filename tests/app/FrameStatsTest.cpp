@@ -146,13 +146,13 @@ TEST(FrameStats, SlowFramesSayWhereTheirTimeWent) {
     stats.addFrame(slow);
     std::string report = stats.report(320, 480);
     EXPECT_NE(report.find("stats: steady Room, slowest frame 22: 10.00 ms: update 0.50 + submit 0.50 + warm 6.00 (1) "
-                          "+ finish 3.00 ms; uploads 6.00 ms (1), decodes 0.00 ms, main thread off CPU 0.50 ms, all "
+                          "+ finish 3.00 + trim 0.00 ms; uploads 6.00 ms (1), decodes 0.00 ms, main thread off CPU 0.50 ms, all "
                           "threads' CPU 12.00 ms"),
               std::string::npos)
         << report;
     // p95 of the 20 steady frames: the 19th, 1.18 ms; it and the slow one.
     EXPECT_NE(report.find("stats: steady Room, the 2 frames at or over its p95, mean: update 0.25 + submit 0.84 + "
-                          "warm 3.00 + finish 1.50 ms; 0.50 warm uploads a frame; uploads 3.00 ms"),
+                          "warm 3.00 + finish 1.50 + trim 0.00 ms; 0.50 warm uploads a frame; uploads 3.00 ms"),
               std::string::npos)
         << report;
     EXPECT_NE(report.find("stats: scene change (start) -> Room: worst update 0.00 ms, worst update + draw 1.00 ms "
