@@ -178,16 +178,18 @@ void AudioEngine::collectWarmed() {
             continue;
         }
         // Sounds playing, and those listed ahead of it and not played yet,
-        // stay; older ones make room, those listed and not played yet last.
+        // stay; older ones make room, those not listed first.
         const size_t place = warmList_.count(file) ? warmList_.at(file) : SIZE_MAX;
         auto keep = [this, place](const PcmBuffer& held) {
             auto listed = warmList_.find(held.name());
             return backend_->isPlaying(&held) ||
                    (listed != warmList_.end() && listed->second < place && unheard_.count(held.name()) > 0);
         };
-        auto unheard = [this](const PcmBuffer& held) { return isListedUnheard(held.name()); };
+        // A listed sound heard already is likely heard again (a click, the
+        // pick-up cue): it goes after the sounds not listed, by its last use.
+        auto listed = [this](const PcmBuffer& held) { return warmList_.count(held.name()) > 0; };
         std::vector<std::shared_ptr<const PcmBuffer>> evicted;
-        if (cache_->insertIfFits(file, pcm, keep, unheard, evicted)) {
+        if (cache_->insertIfFits(file, pcm, keep, listed, evicted)) {
             ++decodeStats_.warmed;
             unheard_.insert(file);
         } else {
