@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "stage/base/Log.h"
@@ -151,4 +153,46 @@ TEST_F(TextureResidency, TheSceneGoingOutKeepsOnlyWhatTheTransitionStillDraws) {
     frame();
     EXPECT_EQ(cache->warmCount(), 1u) << "the warm list did not go on once the new scene ran alone";
     EXPECT_NE(cache->textureForKey(name(2)), nullptr);
+}
+
+TEST_F(TextureResidency, APictureHandedOutWhileDecodingIsUploadedInACalmFrameBeforeItsFirstDraw) {
+    auto* cache = TextureCache::getInstance();
+    Director* director = Director::getInstance();
+    director->runWithScene(grey());
+    const Image cold = [&] {
+        Scene* shown = grey();
+        sprite(shown, 0, 160, 240);
+        director->replaceScene(shown);
+        frames(2);
+        Image img = frame();
+        cache->removeAllTextures();
+        return img;
+    }();
+    director->replaceScene(grey());
+    frames(2);
+
+    TextureCache::holdDecodesForTesting(true);
+    cache->warmImages({name(0)});
+    Texture2D* late = cache->addImage(name(0));
+    late->retain();
+    ASSERT_TRUE(late->isLate());
+    EXPECT_FALSE(late->latePixelsReady());
+    TextureCache::holdDecodesForTesting(false);
+    // The decode runs on a worker; nothing is uploaded until it is done.
+    for (int i = 0; i < 10000 && !late->latePixelsReady(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(late->latePixelsReady());
+    // Calm frames of a scene that does not draw it upload it ahead.
+    frames(6);
+    EXPECT_TRUE(late->isUploaded());
+    EXPECT_FALSE(late->isLate());
+
+    Scene* shown = grey();
+    Sprite* s = Sprite::createWithTexture(late);
+    s->setPosition(160, 240);
+    s->setScale(4);
+    shown->addChild(s);
+    director->replaceScene(shown);
+    frames(2);
+    EXPECT_EQ(frame().data(), cold.data()) << "uploaded ahead, it draws as a picture loaded cold";
+    late->release();
 }

@@ -87,7 +87,8 @@ void Texture2D::findOpacity() const {
     for (size_t i = 3; i < pixels_.size() && opaque_; i += 4) opaque_ = pixels_[i] == 255;
 }
 
-bool Texture2D::initWithLatePixels(int width, int height, std::function<LatePixels()> wait) {
+bool Texture2D::initWithLatePixels(int width, int height, std::function<LatePixels()> wait,
+                                   std::function<bool()> ready) {
     if (width <= 0 || height <= 0 || !wait) return false;
     width_ = width;
     height_ = height;
@@ -98,6 +99,7 @@ bool Texture2D::initWithLatePixels(int width, int height, std::function<LatePixe
     opaque_ = false;
     coverage_ = AlphaCoverage();
     late_ = std::move(wait);
+    lateReady_ = std::move(ready);
     releaseGLTexture();
     return true;
 }
@@ -105,6 +107,7 @@ bool Texture2D::initWithLatePixels(int width, int height, std::function<LatePixe
 void Texture2D::takeLatePixels() const {
     std::function<LatePixels()> wait = std::move(late_);
     late_ = nullptr;
+    lateReady_ = nullptr;
     LatePixels late = wait();
     if (late.rgba.size() != static_cast<size_t>(width_) * height_ * 4) {
         // Never drawn from pixels of another size: the stand-in's colour.

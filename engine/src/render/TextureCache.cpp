@@ -184,25 +184,43 @@ void TextureCache::advanceWarm(bool upload, double budgetMs) {
     if (!upload || budgetMs <= 0) return;
     const auto start = std::chrono::steady_clock::now();
     bool flushed = false;
+    auto flushOnce = [&flushed] {
+        if (flushed) return;
+        // The frame drawn so far starts rasterising now, so the uploads
+        // below run beside it instead of before it.
+        glFlush();
+        flushed = true;
+    };
+    auto spent = [&start] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    // First the pictures a scene already built is waiting for (handed out
+    // while their decode ran): uploaded now, they are not all uploaded in the
+    // frame that first draws them, such as a fade's first frame of the new
+    // room.
+    for (auto& kv : textures_) {
+        Texture2D* texture = kv.second;
+        if (!texture->latePixelsReady() || texture->isUploaded()) continue;
+        flushOnce();
+        {
+            FrameCosts::Timer timer(FrameCosts::kWarm);
+            texture->uploadAhead();
+        }
+        if (spent() >= budgetMs) return;
+    }
     for (auto& kv : warm_) {
         Warm& warm = *kv.second;
         if (warm.texture) continue;
         if (warm.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
         std::shared_ptr<ImageDecodePool::Decoded> decoded = warm.result.get();
         if (!decoded->ok || decoded->image.data().empty()) continue;  // addImage logs it
-        if (!flushed) {
-            // The frame drawn so far starts rasterising now, so the uploads
-            // below run beside it instead of before it.
-            glFlush();
-            flushed = true;
-        }
+        flushOnce();
         {
             FrameCosts::Timer timer(FrameCosts::kWarm);
             warm.texture = textureOf(*decoded, warm.path);
             warm.texture->uploadAhead();
         }
-        if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >= budgetMs)
-            break;
+        if (spent() >= budgetMs) break;
     }
 }
 
@@ -252,7 +270,7 @@ Texture2D* TextureCache::takeWarm(const std::string& fileName) {
                 late.missing = true;
             }
             return late;
-        });
+        }, [result] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
         texture->setSourceFile(warm->path);
         return texture;
     }

@@ -57,9 +57,14 @@ public:
         AlphaCoverage coverage;  // as for initWithPremultiplied
         bool missing = false;
     };
-    bool initWithLatePixels(int width, int height, std::function<LatePixels()> wait);
+    // `ready`, when given, says without waiting whether `wait` would return
+    // at once, so the pixels can be uploaded ahead of the first draw.
+    bool initWithLatePixels(int width, int height, std::function<LatePixels()> wait,
+                            std::function<bool()> ready = nullptr);
     // True while the pixels of initWithLatePixels have not been waited for.
     bool isLate() const { return static_cast<bool>(late_); }
+    // True when late pixels are there to take without waiting.
+    bool latePixelsReady() const { return late_ && lateReady_ && lateReady_(); }
     int pixelsWide() const { return width_; }
     int pixelsHigh() const { return height_; }
     // In points, equal to the pixel size (there is no content-scale factor).
@@ -149,6 +154,7 @@ private:
     mutable bool opaque_ = false;
     mutable AlphaCoverage coverage_;
     mutable std::function<LatePixels()> late_;
+    mutable std::function<bool()> lateReady_;
     mutable bool linear_ = true;
     mutable bool filterDirty_ = false;
     unsigned glName_ = 0;

@@ -51,7 +51,10 @@ public:
     // list (also what a purge dropped and the list still names); with `upload` (a GL
     // context is current), makes textures of finished decodes and uploads
     // them until `budgetMs` is spent (one at least when it is above 0), so a
-    // scene change neither decodes nor uploads them.
+    // scene change neither decodes nor uploads them. Before those, it uploads
+    // the cached pictures handed out while still decoding whose pixels are
+    // there, so the scene that holds them does not upload them all in its
+    // first drawn frame.
     void advanceWarm(bool upload, double budgetMs = kUploadBudgetMs);
     static constexpr double kUploadBudgetMs = 2.0;
     // Warmed pictures already uploaded and waiting to be asked for.
