@@ -5,6 +5,10 @@
 // board's plain picture.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -239,6 +243,22 @@ protected:
         harness_.tap(Point(std::round(c.x), std::round(c.y)));
     }
     std::string savedPath() const { return harness_.writableDir() + "/Image_Save.png"; }
+    // The picture is encoded and written on a worker: frames run, a
+    // millisecond apart, until `done` holds. False if it never does within a
+    // few seconds.
+    bool stepUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 5000; ++i) {
+            if (done()) return true;
+            harness_.stepFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+    // Until the board's fade has begun, which happens only once the file is
+    // complete (or its save has failed).
+    bool stepUntilTheBoardIsOnItsWay() {
+        return stepUntil([this] { return stage::Director::getInstance()->getNextScene() || !view(); });
+    }
 
     stage::testing::HeadlessScreen gl_;
 };
@@ -269,6 +289,8 @@ TEST_F(DressupSnapshotTest, ShowsThePatientRoomAndRoadWithoutTheButtons) {
     EXPECT_FALSE(shown(chrome->homeItem())) << "the home button stays hidden";
     EXPECT_TRUE(shown(chrome->nextItem()));
     EXPECT_TRUE(shown(v->fetchDressUpButton()));
+    // Paused, the room stays as it is while the picture is written.
+    ASSERT_TRUE(stepUntil([this] { return stage::FileUtils::getInstance()->isFileExist(savedPath()); }));
 
     stage::Image saved;
     ASSERT_TRUE(saved.initWithFile(savedPath()));
@@ -296,20 +318,19 @@ TEST_F(DressupSnapshotTest, ShowsThePatientRoomAndRoadWithoutTheButtons) {
     EXPECT_TRUE(board->fetchBackgroundFromSave());
 }
 
-TEST_F(DressupSnapshotTest, TheBoardIsBuiltInTheFrameAfterThePictureIsSaved) {
+TEST_F(DressupSnapshotTest, TheBoardIsBuiltOnlyOnceThePictureIsWrittenAndOnlyOnce) {
     DressupView* v = openRoom();
     stage::Director* director = stage::Director::getInstance();
     const std::string path = savedPath();
     std::remove(path.c_str());
     tapNext();
-    // The tap's frame drew and saved the picture and built nothing more.
-    EXPECT_TRUE(stage::FileUtils::getInstance()->isFileExist(path));
+    // The tap's frame drew the picture and built nothing more.
     EXPECT_EQ(director->getNextScene(), nullptr);
     EXPECT_EQ(running<DressupView>(), v);
-    harness_.stepFrames(1);
-    EXPECT_NE(director->getNextScene(), nullptr) << "the next frame builds the board and starts the fade";
-    // A second press builds no second board.
+    // A second press meanwhile asks for no second picture and no second board.
     tapNext();
+    ASSERT_TRUE(stepUntilTheBoardIsOnItsWay());
+    EXPECT_TRUE(stage::FileUtils::getInstance()->isFileExist(path)) << "the board's fade begins once the file is there";
     harness_.stepSeconds(1.2);
     ASSERT_NE(running<Design>(), nullptr);
     EXPECT_TRUE(running<Design>()->fetchBackgroundFromSave());
@@ -329,6 +350,8 @@ TEST_F(DressupSnapshotTest, AFailedSaveIsLoggedAndTheBoardFallsBackToItsPlainPic
 
     openRoom();
     tapNext();
+    // The worker's flush fails; the sync hook stays until it has.
+    ASSERT_TRUE(stepUntilTheBoardIsOnItsWay());
     stage::FileUtils::getInstance()->setSyncForTesting(nullptr);
     EXPECT_TRUE(harness_.log().containsFragment("could not save Image_Save.png"));
     harness_.stepSeconds(1.2);

@@ -100,7 +100,10 @@ bool DressupView::init() {
     road_.reset(new RoadRelay(this, PlayRoom::DressUp));
     buildRoomPictures();
     chrome_.reset(new PlaySceneChrome(this, PlayRoom::DressUp, [this](PlaySceneChrome::SceneFactory next, bool fade) {
-        if (fade && snapshotSaved_ && !afterSnapshot_) {
+        if (fade && snapshotAsked_) {
+            // A second press while the picture is still being written waits
+            // with the first.
+            if (afterSnapshot_) return;
             afterSnapshot_ = next;
             VYNTimer::VYNSchedule(this, &DressupView::leaveAfterSnapshot);
         } else if (fade) {
@@ -264,6 +267,7 @@ void DressupView::keyBackClicked() { chrome_->keyBackClicked(); }
 void DressupView::Settings(stage::Ref* item) { chrome_->Settings(item); }
 
 void DressupView::saveSnapshot() {
+    if (snapshotAsked_) return;  // one picture, however often next is pressed
     // The picture shows the patient, the room and the road: no buttons, no pad.
     chrome_->homeItem()->applyHidden(true);
     chrome_->nextItem()->applyHidden(true);
@@ -276,22 +280,29 @@ void DressupView::saveSnapshot() {
     if (stage::Scene* running = stage::Director::getInstance()->getRunningScene()) running->setScale(1.0f);
     stage::TextureCache::getInstance()->removeAllTextures();
 
-    if (!VYNSnapshot::save(this, kSavedPicture)) {
-        // An older picture of that name (an earlier patient, the main menu's
-        // share picture) must not pass for this one on the drawing board.
-        STAGE_LOGE(kTag, "could not save %s; the drawing board starts from its plain picture", kSavedPicture);
-        const std::string path = stage::FileUtils::getInstance()->getWritablePath() + kSavedPicture;
-        std::remove(path.c_str());
-    }
+    // Drawn now, encoded and written on a worker: the board is built only
+    // once the file is complete, since its build reads it at once.
+    std::weak_ptr<bool> alive = alive_;
+    VYNSnapshot::saveThen(this, kSavedPicture, [this, alive](bool saved) {
+        if (alive.expired()) return;  // the room has gone meanwhile
+        if (!saved) {
+            // An older picture of that name (an earlier patient, the main
+            // menu's share picture) must not pass for this one on the board.
+            STAGE_LOGE(kTag, "could not save %s; the drawing board starts from its plain picture", kSavedPicture);
+            const std::string path = stage::FileUtils::getInstance()->getWritablePath() + kSavedPicture;
+            std::remove(path.c_str());
+        }
+        snapshotSaved_ = true;
+    });
+    snapshotAsked_ = true;
 
     pad_->setVisible(padShown);
     chrome_->nextItem()->applyHidden(false);
     dressUpItem_->applyHidden(false);
-    snapshotSaved_ = true;
 }
 
 void DressupView::leaveAfterSnapshot(float) {
-    if (framesSinceSnapshot_++ == 0) return;
+    if (framesSinceSnapshot_++ == 0 || !snapshotSaved_) return;
     VYNTimer::VYNUnschedule(this, &DressupView::leaveAfterSnapshot);
     leaveTo(afterSnapshot_, VYNTransitionFade, 1.0f);
 }

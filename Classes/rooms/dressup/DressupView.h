@@ -79,9 +79,10 @@ private:
     bool closeMarkedPad();
     // Before the next button leaves: the picture for the drawing board.
     void saveSnapshot();
-    // Called every frame once the picture is saved: the first call comes in
-    // the frame that drew and saved it, the second builds the drawing board
-    // and fades to it, so that the two costs fall in different frames.
+    // Called every frame once the picture is asked for: the first call comes
+    // in the frame that drew it; a later one, once the file is complete,
+    // builds the drawing board and fades to it, so that the drawing, the
+    // encoding and the board's build never fall in one frame.
     void leaveAfterSnapshot(float dt);
 
     stage::Size winSize_;
@@ -95,9 +96,14 @@ private:
     int padOpen_ = 0;
     int chosenDress_ = 0;
     bool backKeyMark_ = false;
-    // Whether the picture is saved (the next button was pressed), where the
-    // next button goes then, and how many frames have run since.
+    // Whether the picture was asked for (the next button was pressed) and
+    // its file is complete (or failed, logged), where the next button goes
+    // then, and how many frames have run since.
+    bool snapshotAsked_ = false;
     bool snapshotSaved_ = false;
     VYNSceneFactory afterSnapshot_ = nullptr;
     int framesSinceSnapshot_ = 0;
+    // Lives as long as the room: a save finishing after it has gone finds it
+    // expired.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
