@@ -35,8 +35,8 @@ public:
     // The same picture, drawn now, encoded and written on a worker thread;
     // `done(saved)` is called on the engine's thread from the next frame on,
     // once the file is complete (or the save failed, logged), and never
-    // within this call unless nothing could be drawn. For a picture nobody
-    // reads at once (the main menu's share): the frame that asks for it pays
-    // only the drawing.
+    // within this call unless nothing could be drawn. The frame that asks
+    // for it pays only the drawing; whoever reads the file (the host's share,
+    // the drawing board's build) waits for `done`.
     static void saveThen(stage::Node* node, const std::string& fileName, std::function<void(bool saved)> done);
 };
