@@ -494,6 +494,34 @@ TEST_F(TextureCacheTest, WarmingKeepsToItsBudgetInTheListsOrderAndAPictureAskedF
     cache->dropWarmImages();
 }
 
+TEST_F(TextureCacheTest, WhatAPurgeDropsFromTheListComesBackEvenWhenTheBudgetIsFull) {
+    auto* cache = TextureCache::getInstance();
+    // Two pictures of half the budget each fill it.
+    const int side = 1024;
+    const std::vector<uint8_t> zeros(static_cast<size_t>(side) * side * 4, 0);
+    for (const char* big : {"big0.png", "big1.png"})
+        ASSERT_TRUE(rt::writePng(dir_ + big, side, side, PNG_FORMAT_RGBA, zeros.data()));
+
+    TextureCache::holdDecodesForTesting(true);
+    cache->warmImages({"a.png", "big0.png", "big1.png", "b.png"});
+    cache->addImage("a.png");  // shown, then let go of by the room's purge
+    cache->advanceWarm(false);
+    EXPECT_EQ(cache->warmCount(), 2u) << "the two big ones fill the budget; b waits";
+    for (bool all : {false, true}) {
+        if (all) {
+            cache->addImage("a.png");
+            cache->removeAllTextures();
+        } else {
+            cache->removeUnusedTextures();
+        }
+        cache->advanceWarm(false);
+        EXPECT_EQ(cache->warmCount(), 3u) << "a comes back first, over the budget";
+        EXPECT_EQ(cache->textureForKey("b.png"), nullptr);
+    }
+    TextureCache::holdDecodesForTesting(false);
+    cache->dropWarmImages();
+}
+
 TEST_F(TextureCacheTest, WhileWarmingIsHeldNothingBeginsAndWhatIsNotUploadedIsCalledOff) {
     auto* cache = TextureCache::getInstance();
     const std::vector<uint8_t> coldB = cache->addImage("b.png")->pixels();

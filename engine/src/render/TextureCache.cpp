@@ -89,6 +89,7 @@ bool TextureCache::inWritableDirectory(const std::string& path) const {
 
 void TextureCache::warmImages(const std::vector<std::string>& fileNames) {
     wanted_ = fileNames;
+    droppedByPurge_.clear();  // a new list: what it names comes in its order
     wantedPaths_.clear();
     wantedFiles_.clear();
     wantedBytes_.clear();
@@ -131,6 +132,25 @@ void TextureCache::warmMore() {
         bytes += kv.second->bytes;
         if (!kv.second->texture && kv.second->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             ++decoding;
+    }
+    // What a purge dropped from the cache and the list still names comes
+    // back first, whatever the budget: it was held a moment ago, and the
+    // room shows it again (a board, a chooser) in a frame a child waits on.
+    for (const std::string& name : wanted_) {
+        if (decoding >= kWarmDecodesAtOnce || droppedByPurge_.empty()) break;
+        if (!droppedByPurge_.count(name)) continue;
+        if (textures_.count(name) || warm_.count(name)) {
+            droppedByPurge_.erase(name);
+            continue;
+        }
+        std::string path = warmablePath(name);
+        droppedByPurge_.erase(name);
+        if (path.empty()) continue;
+        auto& size = wantedBytes_[name];
+        if (size == 0) size = pixelBytesOf(path);
+        warm_[name] = std::make_shared<Warm>(path, size);
+        bytes += size;
+        ++decoding;
     }
     // In the list's order: what is needed soonest comes first. A picture
     // larger than the whole budget still begins when nothing else is warm.
@@ -258,8 +278,18 @@ Texture2D* TextureCache::takeWarm(const std::string& fileName) {
         Image::readPngSize(warm->path, width, height)) {
         auto* texture = new Texture2D();
         ImageDecodePool::Result result = warm->result;
-        texture->initWithLatePixels(width, height, [result, width, height] {
-            std::shared_ptr<ImageDecodePool::Decoded> decoded = ImageDecodePool::instance().wait(result);
+        const std::string path = warm->path;
+        texture->initWithLatePixels(width, height, [result, width, height, path] {
+            std::shared_ptr<ImageDecodePool::Decoded> decoded;
+            {
+                // Counted with the main thread's decodes: the frame waits for this one.
+                FrameCosts::Timer timer(FrameCosts::kDecode);
+                const auto start = std::chrono::steady_clock::now();
+                decoded = ImageDecodePool::instance().wait(result);
+                const double ms =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+                if (ms >= 1.0) STAGE_LOGD(kTag, "waited %.1f ms for the decode of %s", ms, path.c_str());
+            }
             Texture2D::LatePixels late;
             if (decoded->ok && decoded->image.width() == width && decoded->image.height() == height) {
                 late.rgba = std::move(decoded->image.data());
@@ -332,7 +362,10 @@ Texture2D* TextureCache::textureForKey(const std::string& fileName) const {
 
 void TextureCache::removeAllTextures() {
     // Warmed pictures are the next screen's, not textures yet: they stay.
-    for (auto& kv : textures_) kv.second->release();
+    for (auto& kv : textures_) {
+        if (wantedPaths_.count(kv.first)) droppedByPurge_.insert(kv.first);
+        kv.second->release();
+    }
     textures_.clear();
 }
 
@@ -352,6 +385,7 @@ void TextureCache::removeUnused(bool keepWanted) {
         Texture2D* t = it->second;
         if (t->referenceCount() <= held[t] && !wanted.count(it->first)) {
             STAGE_LOGD(kTag, "removing unused texture: %s", it->first.c_str());
+            if (wantedPaths_.count(it->first)) droppedByPurge_.insert(it->first);
             t->release();
             it = textures_.erase(it);
         } else {

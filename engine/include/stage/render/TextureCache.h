@@ -82,13 +82,15 @@ public:
         wantedPaths_.clear();
         wantedFiles_.clear();
         wantedBytes_.clear();
+        droppedByPurge_.clear();
     }
     // The cached texture for a key, or null when it is not cached.
     Texture2D* textureForKey(const std::string& fileName) const;
 
     // Drops every texture; pictures warmed for the next screen stay warm,
     // and those of the last warm list that were dropped are warmed again
-    // (from the next advanceWarm, so a build's new list counts).
+    // (from the next advanceWarm, so a build's new list counts), first and
+    // whatever the budget.
     void removeAllTextures();
     // Drops textures that nothing but the cache holds, then warms again
     // those of the last warm list that were dropped.
@@ -131,6 +133,9 @@ private:
     std::set<std::string> wantedFiles_;               // its full paths
     std::map<std::string, size_t> wantedBytes_;       // pixel bytes by name, from the headers read
     bool warmHeld_ = false;
+    // Names of the warm list a purge took out of the cache: warmed again
+    // first, outside the budget.
+    std::set<std::string> droppedByPurge_;
     std::map<std::pair<int, int>, Texture2D*> standIns_;
 };
 
