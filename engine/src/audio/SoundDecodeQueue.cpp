@@ -1,13 +1,10 @@
 #include "audio/SoundDecodeQueue.h"
 
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include <algorithm>
 
 #include "audio/AudioDecoder.h"
 #include "audio/PcmBuffer.h"
+#include "platform/BackgroundPriority.h"
 #include "stage/base/Log.h"
 
 namespace stage {
@@ -15,9 +12,6 @@ namespace stage {
 namespace {
 
 const char* const kTag = "AUDIO";
-// The same niceness as the picture decodes: a sound for later never slows
-// the frame being drawn.
-constexpr int kNice = 10;
 
 }  // namespace
 
@@ -92,7 +86,8 @@ void SoundDecodeQueue::hold(bool held) {
 }
 
 void SoundDecodeQueue::work() {
-    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kNice);
+    // Below the frame, as the picture decodes are.
+    BackgroundPriority::apply();
     for (;;) {
         Job job;
         {

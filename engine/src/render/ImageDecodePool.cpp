@@ -1,13 +1,9 @@
 #include "render/ImageDecodePool.h"
 
-#include <pthread.h>
-#include <sched.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
+
+#include "platform/BackgroundPriority.h"
 
 namespace stage {
 
@@ -64,15 +60,7 @@ std::shared_ptr<ImageDecodePool::Decoded> ImageDecodePool::wait(const Result& re
 }
 
 void ImageDecodePool::work() {
-    // Background work: below the main thread and the renderer's threads, so
-    // a frame being drawn is never slowed by a decode for a later screen (a
-    // decode waited for runs while the main thread sleeps). A niced thread
-    // still holds its core for a slice when a renderer thread wakes, which
-    // delays a frame by milliseconds; an idle-class thread gives way at once.
-    // Where that class is refused, the nice value stands in.
-    sched_param idle{};
-    if (pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle) != 0)
-        setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kNice);
+    BackgroundPriority::apply();
     for (;;) {
         std::function<void()> job;
         {

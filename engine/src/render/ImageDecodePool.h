@@ -46,9 +46,6 @@ public:
     std::shared_ptr<Decoded> wait(const Result& result);
 
 private:
-    // The workers run in the idle scheduling class; where that is refused,
-    // at this nice value (Linux: per thread).
-    static constexpr int kNice = 10;
     void work();
 
     std::mutex mutex_;
