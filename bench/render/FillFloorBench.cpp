@@ -21,6 +21,12 @@
 // texture with its linear filter at every frame size, as most of a screen's
 // sprites do; a sprite drawn texel for pixel costs less.
 //
+// The game's full-screen pictures are drawn for its 768 × 1024 layout, so
+// at a 320 × 480 frame they are shrunk more than twice each way, and each
+// pixel reads texels from a wider patch than a quad of a 320 × 480 texture
+// does. The "art" rows draw a 792 × 1024 texture (the splash picture's size)
+// over the same quads: the rates such a screen's fill costs.
+//
 // A screen's floor then follows from its own fill per frame, as
 // `clinic --stats` reports it (blended and opaque pixels per frame):
 //   floor = clear frame + opaque pixels × opaque rate + blended pixels × blended rate
@@ -50,15 +56,15 @@ namespace {
 
 constexpr int kLayers = 8;
 
-// A 320 × 480 picture, as the game's backgrounds are, with every pixel's
-// alpha set to `alpha` (straight alpha; the texture premultiplies it).
-std::vector<uint8_t> picture(uint8_t alpha) {
-    std::vector<uint8_t> rgba(320 * 480 * 4);
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 320; ++x) {
-            uint8_t* q = &rgba[(static_cast<size_t>(y) * 320 + x) * 4];
-            q[0] = static_cast<uint8_t>(x * 255 / 319);
-            q[1] = static_cast<uint8_t>(y * 255 / 479);
+// A w × h picture with every pixel's alpha set to `alpha` (straight alpha;
+// the texture premultiplies it).
+std::vector<uint8_t> picture(int w, int h, uint8_t alpha) {
+    std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* q = &rgba[(static_cast<size_t>(y) * w + x) * 4];
+            q[0] = static_cast<uint8_t>(x * 255 / (w - 1));
+            q[1] = static_cast<uint8_t>(y * 255 / (h - 1));
             q[2] = static_cast<uint8_t>((x ^ y) & 0xff);
             q[3] = alpha;
         }
@@ -78,6 +84,8 @@ std::map<std::string, Totals> g_totals;
 void BM_FillFloor(benchmark::State& state) {
     int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     bool blended = state.range(2) != 0;
+    bool art = state.range(3) != 0;
+    const int textureWide = art ? 792 : 320, textureHigh = art ? 1024 : 480;
     const int layers = blended ? kLayers : 1;
     std::unique_ptr<GLContext> context = GLContext::createHeadless(w, h);
     if (!context) {
@@ -86,9 +94,9 @@ void BM_FillFloor(benchmark::State& state) {
     }
     auto renderer = std::make_unique<Renderer>();
     renderer->setFrameSize(w, h);
-    std::vector<uint8_t> pixels = picture(blended ? 128 : 255);
+    std::vector<uint8_t> pixels = picture(textureWide, textureHigh, blended ? 128 : 255);
     auto* texture = new Texture2D();
-    texture->initWithRGBA(pixels.data(), 320, 480);
+    texture->initWithRGBA(pixels.data(), textureWide, textureHigh);
 
     // The quad covers exactly the frame: the part of the design area that
     // the no-border mapping shows.
@@ -142,7 +150,8 @@ void BM_FillFloor(benchmark::State& state) {
     }
     state.counters["draw_calls"] = renderer->drawCallsLastFrame();
 
-    Totals& t = g_totals[std::to_string(w) + "x" + std::to_string(h) + (blended ? " blended" : " opaque")];
+    Totals& t = g_totals[std::to_string(w) + "x" + std::to_string(h) + (art ? " art" : "") +
+                         (blended ? " blended" : " opaque")];
     t.clearMs += clearMs;
     t.quadMs += quadMs;
     t.frames += frames;
@@ -157,11 +166,9 @@ void BM_FillFloor(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FillFloor)
-    ->ArgNames({"w", "h", "blended"})
-    ->Args({320, 480, 0})
-    ->Args({320, 480, 1})
-    ->Args({1080, 1920, 0})
-    ->Args({1080, 1920, 1})
+    ->ArgNames({"w", "h", "blended", "art"})
+    ->ArgsProduct({{320}, {480}, {0, 1}, {0, 1}})
+    ->ArgsProduct({{1080}, {1920}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
@@ -174,16 +181,16 @@ int main(int argc, char** argv) {
     // renderer's own fill count of the quad frame is printed beside them, so
     // a quad that did not go the way it was meant to (blending on or off)
     // shows at once.
-    std::printf("\n%-10s %10s %14s %14s %16s %16s\n", "frame", "clear ms", "clear ns/px", "opaque ns/px",
+    std::printf("\n%-14s %10s %14s %14s %16s %16s\n", "frame", "clear ms", "clear ns/px", "opaque ns/px",
                 "blended ns/px", "counted b/o px");
-    for (const char* key : {"320x480", "1080x1920"}) {
+    for (const char* key : {"320x480", "320x480 art", "1080x1920", "1080x1920 art"}) {
         const Totals& o = g_totals[std::string(key) + " opaque"];
         const Totals& b = g_totals[std::string(key) + " blended"];
         if (o.frames == 0 || b.frames == 0) continue;
         double clearMs = (o.clearMs + b.clearMs) / static_cast<double>(o.frames + b.frames);
         double opaque = (o.quadMs - o.clearMs) * 1e6 / static_cast<double>(o.frames) / o.pixels;
         double blend = (b.quadMs - b.clearMs) * 1e6 / static_cast<double>(b.frames) / (kLayers * b.pixels);
-        std::printf("%-10s %10.3f %14.4f %14.4f %16.4f %7.0f/%-8.0f\n", key, clearMs, clearMs * 1e6 / o.pixels,
+        std::printf("%-14s %10.3f %14.4f %14.4f %16.4f %7.0f/%-8.0f\n", key, clearMs, clearMs * 1e6 / o.pixels,
                     opaque, blend, b.blendedPixels, o.opaquePixels);
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
