@@ -290,6 +290,46 @@ TEST_F(SceneDraw, NodeLeftOffTheScreenStillDrawsIntoARenderTexture) {
     expectColor(drawRoot(), 10, 10, 0, 200, 0);
 }
 
+TEST_F(SceneDraw, RenderTextureWithTwoPixelsAPointDrawsAtTwiceTheScaleAndShowsAtItsSizeInPoints) {
+    // A 40 × 40 point target at 2 pixels a point: 80 × 80 pixels, the
+    // quadrant sprite filling it at twice the scale, shown on the screen as
+    // a 40 × 40 square.
+    RenderTexture* target = RenderTexture::create(40, 40, 2.0f);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->pixelsWide(), 80);
+    EXPECT_EQ(target->pixelsHigh(), 80);
+    target->setPosition(20, 20);
+    root_->addChild(target);
+    Sprite* picture = Sprite::createWithTexture(quadrantTexture());
+    picture->retain();
+    picture->setPosition(20, 20);
+
+    gl_.renderer->beginFrame();
+    target->beginWithClear(0, 0, 0, 1);
+    target->visitNode(picture);
+    target->end();
+    root_->visit(gl_.renderer.get(), AffineTransform::identity());
+    gl_.renderer->endFrame();
+    Image onScreen = gl_.screen();
+    Image copy;
+    ASSERT_TRUE(target->newImage(copy));
+    picture->release();
+
+    // Each quadrant fills 40 × 40 pixels of the copy (origin bottom left).
+    ASSERT_EQ(copy.width(), 80);
+    ASSERT_EQ(copy.height(), 80);
+    expectColor(copy, 2, 2, 0, 0, 255);
+    expectColor(copy, 37, 37, 0, 0, 255);
+    expectColor(copy, 37, 42, 255, 0, 0);
+    expectColor(copy, 42, 37, 255, 255, 255);
+    expectColor(copy, 77, 77, 0, 255, 0);
+    // On the screen the square keeps its 40 points.
+    expectColor(onScreen, 5, 35, 255, 0, 0);
+    expectColor(onScreen, 35, 5, 255, 255, 255);
+    expectColor(onScreen, 45, 5, 0, 0, 0);
+    expectColor(onScreen, 5, 45, 0, 0, 0);
+}
+
 TEST_F(SceneDraw, EraserStampRemovesPaintFromTheCanvas) {
     LayerColor* bg = LayerColor::create(Color4B(0, 0, 200, 255));
     root_->addChild(bg);

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <cmath>
 #include <vector>
 
 #include "render/GLState.h"
@@ -18,9 +19,9 @@ namespace {
 const char* kTag = "RENDERTEXTURE";
 }
 
-RenderTexture* RenderTexture::create(float width, float height) {
+RenderTexture* RenderTexture::create(float width, float height, float pixelsPerPoint) {
     auto* rt = new RenderTexture();
-    if (!rt->initWithSize(width, height)) {
+    if (!rt->initWithSize(width, height, pixelsPerPoint)) {
         delete rt;
         return nullptr;
     }
@@ -35,19 +36,28 @@ RenderTexture::~RenderTexture() {
     if (texture_) texture_->release();
 }
 
-bool RenderTexture::initWithSize(float width, float height) {
-    int w = static_cast<int>(width), h = static_cast<int>(height);
-    if (w < 1 || h < 1 || w > 8192 || h > 8192) {
-        STAGE_LOGE(kTag, "cannot make a %gx%g render texture", width, height);
+bool RenderTexture::initWithSize(float width, float height, float pixelsPerPoint) {
+    if (!(pixelsPerPoint > 0.0f) || !std::isfinite(pixelsPerPoint)) pixelsPerPoint = 1.0f;
+    const float wide = width * pixelsPerPoint, high = height * pixelsPerPoint;
+    if (!(wide >= 1.0f && high >= 1.0f && wide < 8193.0f && high < 8193.0f)) {
+        STAGE_LOGE(kTag, "cannot make a %gx%g render texture", wide, high);
         return false;
     }
+    const int w = static_cast<int>(wide), h = static_cast<int>(high);
     width_ = w;
     height_ = h;
+    points_ = pixelsPerPoint == 1.0f ? Size(static_cast<float>(w), static_cast<float>(h)) : Size(width, height);
     texture_ = new Texture2D();
     texture_->initRenderTarget(w, h);
     sprite_ = Sprite::createWithTexture(texture_);
     // GL keeps the target's rows bottom-up, the opposite of loaded pictures.
     sprite_->setFlipY(true);
+    if (pixelsPerPoint != 1.0f) {
+        const float sx = static_cast<float>(w) / width, sy = static_cast<float>(h) / height;
+        toPixels_ = AffineTransform::make(sx, 0, 0, sy, 0, 0);
+        sprite_->setScaleX(1.0f / sx);
+        sprite_->setScaleY(1.0f / sy);
+    }
     sprite_->setBlendFunc(BlendFunc::ALPHA_PREMULTIPLIED);
     addChild(sprite_);
     return true;
@@ -90,6 +100,7 @@ void RenderTexture::begin() {
     if (!r || drawing_) return;
     if (!ensureFramebuffer()) return;
     r->pushTarget(fbo_, width_, height_);
+    if (!toPixels_.isIdentity()) r->pushTransform(toPixels_);
     r->setColorMask(mask_[0], mask_[1], mask_[2], mask_[3]);
     activeRenderer_ = r;
     drawing_ = true;
@@ -103,6 +114,7 @@ void RenderTexture::beginWithClear(float r, float g, float b, float a) {
 void RenderTexture::end() {
     if (!drawing_) return;
     activeRenderer_->setColorMask(true, true, true, true);
+    if (!toPixels_.isIdentity()) activeRenderer_->popTransform();
     activeRenderer_->popTarget();
     for (bool& m : mask_) m = true;
     drawing_ = false;

@@ -1,10 +1,12 @@
 #pragma once
 // An off-screen picture that nodes are drawn into. Between begin() and end()
-// every visit or draw goes into its texture instead of the screen, with
-// points mapped 1:1 to its pixels and the origin at its bottom left, so a node
-// visited there sits as if its parent were at the origin. Its own sprite (a
-// child, centred on the render texture's position) shows the result in the
-// scene with that sprite's blend function.
+// every visit or draw goes into its texture instead of the screen, with the
+// origin at its bottom left, so a node visited there sits as if its parent
+// were at the origin. A point covers pixelsPerPoint × pixelsPerPoint of its
+// pixels (1 unless made otherwise: a copy of the window as sharp as the
+// screen shows it is made at the screen's pixels per point). Its own sprite
+// (a child, centred on the render texture's position) shows the result in
+// the scene, always at the size in points, with that sprite's blend function.
 //
 // Colour writes can be masked (e.g. alpha only, to cut a hole into an opaque
 // copy of a room with a mask drawn with (ZERO, ONE_MINUS_SRC_ALPHA)).
@@ -26,16 +28,19 @@ class Texture2D;
 
 class RenderTexture : public Node {
 public:
-    // Autoreleased; width and height are cut to whole pixels. Null (with a
-    // log line) for a size below 1 × 1.
-    static RenderTexture* create(float width, float height);
+    // Autoreleased; width and height are in points. The pixels are width ×
+    // pixelsPerPoint by height × pixelsPerPoint, cut to whole pixels. Null
+    // (with a log line) for fewer than 1 × 1 pixels or more than 8192 a side.
+    static RenderTexture* create(float width, float height, float pixelsPerPoint = 1.0f);
 
     RenderTexture();
     ~RenderTexture() override;
-    bool initWithSize(float width, float height);
+    bool initWithSize(float width, float height, float pixelsPerPoint = 1.0f);
 
     int pixelsWide() const { return width_; }
     int pixelsHigh() const { return height_; }
+    // The size the sprite shows, in points.
+    const Size& pointSize() const { return points_; }
     Sprite* getSprite() const { return sprite_; }
     Texture2D* getTexture() const { return texture_; }
 
@@ -74,6 +79,9 @@ private:
     void releaseFramebuffer();
 
     int width_ = 0, height_ = 0;
+    Size points_;
+    // Points to pixels while drawing into the texture; identity at 1 pixel a point.
+    AffineTransform toPixels_ = AffineTransform::identity();
     Texture2D* texture_ = nullptr;
     Sprite* sprite_ = nullptr;
     unsigned fbo_ = 0;
