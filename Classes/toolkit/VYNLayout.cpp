@@ -1,8 +1,12 @@
 #include "VYNLayout.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "VYNImage.h"
 #include "stage/base/Check.h"
 #include "stage/core/Director.h"
+#include "stage/core/GLView.h"
 
 VYNLayout::VYNLayout() : VYNLayout(stage::Director::getInstance()->getWinSize()) {}
 
@@ -11,6 +15,13 @@ VYNLayout::VYNLayout(const stage::Size& window)
       sx_(window.width / kWidth),
       sy_(window.height / kHeight),
       scale_((window.width / kWidth + window.height / kHeight) * 0.5f) {}
+
+float VYNLayout::pixelsPerPoint() {
+    const stage::GLView* view = stage::Director::getInstance()->getOpenGLView();
+    if (!view) return 1.0f;
+    const float s = std::max(view->getScaleX(), view->getScaleY());
+    return std::isfinite(s) && s > 0.0f ? s : 1.0f;
+}
 
 stage::Point VYNLayout::point(float layoutX, float layoutY) const {
     return stage::Point(x(layoutX), y(layoutY));

@@ -73,6 +73,10 @@ public:
     stage::Point layoutPoint(const stage::Point& design) const;
 
     const stage::Size& window() const { return window_; }
+    // Frame pixels per design point (1 on a 320 × 480 frame, 2 on 640 × 960):
+    // a copy of the window made at this many pixels a point is as sharp as
+    // the screen that shows it.
+    static float pixelsPerPoint();
     // Stretch factors W / 768 and H / 1024, and the layout scale.
     float sx() const { return sx_; }
     float sy() const { return sy_; }

@@ -92,6 +92,6 @@ void FractureBandage::CallBandaidSelection() {
     room_.SettingShow();
     room_.xray().showJoint();
     Bandage_State = 0;
+    // The view stays up, and its copy follows the room, until Xray_Hide.
     VYNTimer::VYNScheduleOnce(&room_, &Phase2::Xray_HideLater, 1.0f);
-    VYNTimer::VYNUnschedule(&room_, &Phase2::xray_view);
 }

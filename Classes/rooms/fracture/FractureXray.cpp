@@ -96,9 +96,11 @@ void FractureXray::Xray_Create() {
     room_.reorderChild(body_, kBodyParkedZ);
     body_->applyAlpha(255);
 
+    // The copy has as many pixels as the screen shows of the window, so the
+    // room stays as sharp while the view is up as it was before.
     const Size& window = layout_.window();
     target_ = RenderTexture::create(static_cast<float>(static_cast<int>(window.width)),
-                                    static_cast<float>(static_cast<int>(window.height)));
+                                    static_cast<float>(static_cast<int>(window.height)), VYNLayout::pixelsPerPoint());
     if (target_) {
         // The copy of the room holds plain (not premultiplied) colour where
         // the hole is cut, so it is blended by its alpha.
@@ -242,6 +244,8 @@ const std::vector<Node*>& FractureXray::panelNodes() {
 }
 
 void FractureXray::Xray_Hide() {
+    // The copy follows the room until the view closes, here.
+    VYNTimer::VYNUnschedule(&room_, &Phase2::xray_view);
     room_.scheduleRandomExpression(5.0f);
     for (VYNImage* piece : pieces()) piece->stopAllActions();
     mask_->stopAllActions();

@@ -3,6 +3,7 @@
 //
 // The player drags the machine over the patient; through its window the
 // X-ray body picture shows. The see-through is a window-sized render target
+// (with the screen's pixels per point, so the copy is as sharp as the room)
 // holding an opaque copy of the room (clearTexture) with a hole cut in its
 // alpha in the shape of the mask (drawTexture); the target sits at z 3 over
 // the X-ray body picture at z 2, so the body shows only through the hole.
@@ -16,7 +17,8 @@
 // Phase2 calls: Xray_Create at build; Xray_Action when a touch begins on
 // the machine (state 0); Xray_Drag on each touch move in state 1; Xray_Hide
 // when a touch ends in state 1 and once after the band-aid; xray_view every
-// frame while locked (Phase2's per-frame callback, scheduled by the lock).
+// frame from the lock until Xray_Hide (Phase2's per-frame callback), so the
+// copy follows the room, road and patient included, while the view is up.
 // While the view is locked, the room's nodes beneath the target are left
 // off the screen: the opaque target and X-ray body picture cover them, and
 // the target holds their copy; the X-ray body picture is drawn only under

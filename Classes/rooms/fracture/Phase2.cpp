@@ -232,7 +232,9 @@ void Phase2::unscheduleFaces() {
 
 std::vector<Node*> Phase2::xrayCopyNodes() const {
     std::vector<Node*> nodes;
-    for (Node* road : road_->stripA()->getChildren()) nodes.push_back(road);
+    // Both strips, each where it stands on its way past the window.
+    nodes.push_back(road_->stripA());
+    nodes.push_back(road_->stripB());
     for (const char* picture : {"Playarea_bg.png", "Playarea_Window.png"}) {
         for (Node* child : getChildren()) {
             auto* image = dynamic_cast<VYNImage*>(child);
