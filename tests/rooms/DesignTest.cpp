@@ -191,6 +191,23 @@ TEST_F(DesignTest, PaintLandsUnderTheFingerWhileTheHostSqueezesTheView) {
     EXPECT_EQ(canvasAt(Point(100, 300 * 0.92f - 12))[3], 0);
 }
 
+TEST_F(DesignTest, AStrokeInTheBandAboveASqueezedBoardLeavesNothingOnTheScreen) {
+    openBoard();
+    // The host squeezes the view to 0.8125 of its height (a 90-pixel banner
+    // on a 480-pixel frame): the board ends at y 390, the band above is empty.
+    harness_.runningScene()->setAnchorPoint(Point(0.5f, 0.0f));
+    harness_.runningScene()->setScaleY(0.8125f);
+    harness_.stepFrames(1);
+    const stage::Image before = gl_.read();
+    harness_.drag(Point(40, 470), Point(200, 470), 8);
+    harness_.stepFrames(1);
+    const stage::Image after = gl_.read();
+    int changed = 0;
+    for (int y = 0; y < 480 - 392; ++y)  // top row first: the band
+        for (int x = 0; x < 320; ++x) changed += stage::testing::HeadlessScreen::channelDifference(before, after, x, y) > 0;
+    EXPECT_EQ(changed, 0) << "the brush shows on the screen above the board";
+}
+
 TEST_F(DesignTest, NothingIsPaintedInThePanelBand) {
     Design* d = openBoard();
     const float band = at(0, 200).y;  // 93.75

@@ -8,8 +8,10 @@
 namespace {
 
 const char* kFirstBrush = "Main_Brush_1.png";
-// Below the background, which covers the whole window: the brush is only
-// ever seen through the stamps it leaves in the canvas.
+// Below the background. The brush is only ever seen through the stamps it
+// leaves in the canvas: it is drawn into the canvas, never on the screen
+// (under the host's squeeze the background no longer covers the band above
+// the board, where a stroke there would leave it in view).
 const int kBrushZ = -1;
 
 const stage::BlendFunc kPaintBlend{stage::blend::ONE, stage::blend::ONE_MINUS_SRC_ALPHA};
@@ -29,6 +31,7 @@ void PaintCanvas::build(stage::Node* board, const stage::Size& window, float str
     brush_->applyScaleY(stretchY);
     brush_->applyColor(255, 0, 0);
     brush_->setBlendFunc(kPaintBlend);
+    brush_->setDrawnOnScreen(false);
     board->addChild(brush_, kBrushZ);
 }
 

@@ -3,7 +3,7 @@
 // background, and one brush sprite stamped into it again and again.
 //
 // Who calls it: Design builds it (build steps 5 and 6: the canvas above the
-// background, then the brush at z -1, under the opaque background, so the
+// background, then the brush at z -1, drawn only into the canvas, so the
 // brush itself is never seen) and paints through it from its touch
 // callbacks. A plain object owned by the board; its nodes are the board's
 // children and live as long as the board.
@@ -32,8 +32,8 @@ class VYNImage;
 class PaintCanvas {
 public:
     // Adds the canvas (window size cut to whole pixels, at the window
-    // centre) and the brush ("Main_Brush_1.png", stretched, red, z -1) to
-    // `board`.
+    // centre) and the brush ("Main_Brush_1.png", stretched, red, z -1, left
+    // off the screen) to `board`.
     void build(stage::Node* board, const stage::Size& window, float stretchX, float stretchY);
 
     // One stamp at `point` (a touch-down).
