@@ -132,6 +132,13 @@ void VYNScroll::resetPosition() {
     }
 }
 
+bool VYNScroll::fitsInWindow() const {
+    const stage::Size win = winSize();
+    if (direction_ == kHorizontal) return 2 * halfLengthH_ <= win.width;
+    if (direction_ == kVertical) return 2 * halfLengthV_ <= win.height;
+    return false;
+}
+
 // --- Switches ------------------------------------------------------------
 
 void VYNScroll::applyHidden(bool hidden) {
@@ -219,7 +226,15 @@ void VYNScroll::touchCancelled(stage::Touch* touch) { finishTouch(touch->getLoca
 void VYNScroll::finishTouch(const stage::Point& point, bool mayFling) {
     if (scrollingOff_) return;
     const stage::Size win = winSize();
-    if (menu_ && direction_ == kHorizontal) {
+    if (menu_ && fitsInWindow()) {
+        // Both ends are inside the window, so the rules for a strip longer
+        // than the window would send it from one end's snap to the other's
+        // on every touch. It has one place instead, its start: a touch
+        // leaves it there, and a drag or fling ends back there.
+        const bool atStart = direction_ == kHorizontal ? menu_->getPositionX() == halfLengthH_ + anchor_.x
+                                                       : menu_->getPositionY() == win.height - halfLengthV_;
+        if (!atStart) moveToPreviousPage();
+    } else if (menu_ && direction_ == kHorizontal) {
         bandLow_ = anchor_.y - itemHeight_;
         bandHigh_ = anchor_.y + itemHeight_;
         const float x = menu_->getPositionX();

@@ -9,7 +9,9 @@
 // strip when it began inside the strip's band (the item height around the
 // centre line, or the item width for a vertical strip). On release past
 // either end the strip snaps back in 0.1 s; a quick last drag step flings it.
-// Only the last drag step counts for a fling, not the whole drag.
+// Only the last drag step counts for a fling, not the whole drag. A strip no
+// longer than the window has nowhere to page to: it stays at its start, and
+// after a drag it snaps back there in 0.1 s.
 
 #include "stage/base/Geometry.h"
 #include "stage/scene/Layer.h"
@@ -75,6 +77,8 @@ private:
     // The release rules; also used for a cancelled touch (without the
     // fling) so that a strip dragged past its end never stays there.
     void finishTouch(const stage::Point& point, bool mayFling);
+    // The whole strip is no longer than the window along its direction.
+    bool fitsInWindow() const;
     // Switches the menus of the running strips drawn above this one on
     // again, so they stay ahead of it in the touch order.
     void bringStripsAboveAhead();

@@ -35,9 +35,9 @@ const float kHalf = (5 * kCount + kCount * kItemWidth) * 0.5f;  // 345.83
 const float kRightEnd = 320 - kHalf;                            // -25.83
 
 // The strip's items, each reporting to `receiver`.
-stage::Array* stripItems(Receiver& receiver) {
+stage::Array* stripItems(Receiver& receiver, int count = kCount) {
     stage::Array* items = stage::Array::create();
-    for (int i = 0; i < kCount; ++i) {
+    for (int i = 0; i < count; ++i) {
         auto* item = stage::MenuItem::create(&receiver, STAGE_MENU_SELECTOR(Receiver::onItem));
         item->setContentSize(stage::Size(144, 128));
         item->setScale(320.f / 768, 480.f / 1024);
@@ -52,8 +52,9 @@ struct StripFixture {
     stage::Scene* scene = stage::Scene::create();
     VYNScroll* strip = nullptr;
 
-    explicit StripFixture(SlideDirection1 direction = VYNScroll::kHorizontal, Point anchor = Point(0, 170)) {
-        strip = VYNScroll::create(stripItems(receiver), 5, anchor, direction);
+    explicit StripFixture(SlideDirection1 direction = VYNScroll::kHorizontal, Point anchor = Point(0, 170),
+                          int count = kCount) {
+        strip = VYNScroll::create(stripItems(receiver, count), 5, anchor, direction);
         scene->addChild(strip);
         h.runScene(scene);
     }
@@ -125,6 +126,54 @@ TEST(VYNScrollTest, ReleaseSnapsFlingsOrStays) {
         f.h.stepSeconds(0.3);
         EXPECT_NEAR(f.x(), c.finalX, 1e-3);
         EXPECT_FLOAT_EQ(f.y(), 170);
+    }
+}
+
+TEST(VYNScrollTest, AStripThatFitsInTheWindowStaysAtItsStartAndComesBackAfterADrag) {
+    // Four items: a row 276.7 points long (start x 138.3), a column 260
+    // long (start y 480 - 130). Both ends inside the window: no page to go to.
+    struct Case {
+        const char* why;
+        SlideDirection1 direction;
+        Point down;
+        std::vector<Point> moves;
+        bool cancel;
+    };
+    const Case cases[] = {
+        {"a tap on the row", VYNScroll::kHorizontal, {100, 170}, {}, false},
+        {"a tap elsewhere on the screen", VYNScroll::kHorizontal, {160, 400}, {}, false},
+        {"a second tap on the row", VYNScroll::kHorizontal, {100, 170}, {}, false},
+        {"dragged left, slowly", VYNScroll::kHorizontal, {200, 170}, {{195, 170}, {190, 170}, {185, 170}}, false},
+        {"dragged right", VYNScroll::kHorizontal, {100, 170}, {{120, 170}, {140, 170}}, false},
+        {"flung left by a quick last step", VYNScroll::kHorizontal, {250, 170}, {{230, 170}, {210, 170}}, false},
+        {"a drag cancelled", VYNScroll::kHorizontal, {100, 170}, {{130, 170}}, true},
+        {"a tap on the column", VYNScroll::kVertical, {160, 300}, {}, false},
+        {"the column dragged down", VYNScroll::kVertical, {160, 300}, {{160, 290}, {160, 280}}, false},
+        {"the column flung up", VYNScroll::kVertical, {160, 300}, {{160, 320}, {160, 340}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const bool row = c.direction == VYNScroll::kHorizontal;
+        StripFixture f(c.direction, row ? Point(0, 170) : Point(160, 0), 4);
+        const Point start = f.menu()->getPosition();
+        ASSERT_FLOAT_EQ(row ? start.x : 480 - start.y, f.strip->fetchHalfLength());
+        // The same touch twice: the second finds the strip where the first left it.
+        for (int time = 0; time < 2; ++time) {
+            f.h.touchDown(c.down);
+            for (const Point& p : c.moves) f.h.touchMove(p);
+            const Point last = c.moves.empty() ? c.down : c.moves.back();
+            if (!c.moves.empty()) {
+                EXPECT_NE(f.menu()->getPosition(), start) << "a drag moves the strip";
+            }
+            if (c.cancel) {
+                f.h.touchCancel(last);
+            } else {
+                f.h.touchUp(last);
+            }
+            f.h.stepSeconds(0.3);
+            EXPECT_NEAR(f.x(), start.x, 1e-3);
+            EXPECT_NEAR(f.y(), start.y, 1e-3);
+        }
     }
 }
 
