@@ -308,6 +308,8 @@ TEST_F(DesignTest, TheEraserShowsTheBackgroundAgainAndLeavesStickersAlone) {
     tapItem(Paint2_Button_Panel_Menu, 2001);
     EXPECT_EQ(d->fetchCanvas().fetchBrush()->getBlendFunc(),
               (stage::BlendFunc{stage::blend::ZERO, stage::blend::ONE_MINUS_SRC_ALPHA}));
+    EXPECT_EQ(d->fetchCanvas().fetchBrush()->getColor(), stage::Color3B(38, 43, 26))
+        << "before any pencil the brush takes the table's last colour";
     harness_.drag(Point(40, 300), Point(100, 300), 6);
     EXPECT_EQ(canvasAt(Point(70, 300))[3], 0);
     EXPECT_EQ(sticker(tag)->getPosition(), stickerAt);

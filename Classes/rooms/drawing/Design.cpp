@@ -232,6 +232,8 @@ void Design::buildPaintPanels() {
         buildPanel(paintPictures("Pencil-Icon01.png"), 0, kPencilColors, nullptr, &paint1Items_);
     Paint2_Button_Panel_Menu = buildPanel(paintPictures("Pencil-Icon02.png"), kPaintTags, nullptr,
                                           STAGE_MENU_SELECTOR(Design::Paint1_Menu_Touch), &paint2Items_);
+    // Until a pencil is chosen the chosen colour is the table's last.
+    chosenColor_ = kPencilColors[kPencils];
 }
 
 void Design::buildSideMenu() {
