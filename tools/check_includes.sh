@@ -2,7 +2,7 @@
 # Checks every include line against the project's layers, and prints one line
 # per include that crosses one (exit status 1 when there is any):
 #   - game code (Classes/) includes no backend header (SDL, GLES, EGL, JNI,
-#     libpng, zlib, FreeType, fontconfig, libplist, libtiff, FFmpeg) and none
+#     libpng, zlib, FreeType, fontconfig, libplist, libtiff, the audio codecs) and none
 #     of the engine's internals: it sees the engine only through stage/...;
 #   - the engine's public headers (engine/include) include only the standard
 #     library and other public headers;
@@ -20,7 +20,7 @@ refuse() {
 }
 
 include_re='^[[:space:]]*#[[:space:]]*include[[:space:]]*'
-backend='(SDL[^/>"]*\.h|SDL2/|GLES[0-9]*/|GL/|EGL/|KHR/|jni\.h|jni_md\.h|png\.h|pngconf\.h|zlib\.h|ft2build\.h|freetype/|fontconfig/|plist/|tiff[a-z]*\.h|libav[a-z]*/|libsw[a-z]*/|AL/|android/)'
+backend='(SDL[^/>"]*\.h|SDL2/|GLES[0-9]*/|GL/|EGL/|KHR/|jni\.h|jni_md\.h|png\.h|pngconf\.h|zlib\.h|ft2build\.h|freetype/|fontconfig/|plist/|tiff[a-z]*\.h|mpg123\.h|neaacdec\.h|vorbis/|samplerate\.h|AL/|android/)'
 
 # grep -n output is path:line:text; report it as path:line: what and why.
 while IFS= read -r hit; do

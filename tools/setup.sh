@@ -13,7 +13,7 @@ packages=(
   libfreetype-dev libfontconfig-dev fonts-dejavu-core
   libplist-dev
   nlohmann-json3-dev
-  libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
+  libmpg123-dev libvorbis-dev libfaad-dev libsamplerate0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   openjdk-17-jdk-headless

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <vector>
+#include <unistd.h>
 
 #include "audio/AudioDecoder.h"
 #include "audio/PcmBuffer.h"
@@ -45,7 +46,7 @@ struct FormatCase {
 const FormatCase kFormats[] = {
     {"tone.mp3", 22050, 0, 16384, "LAME header: delay and padding trimmed to the sample"},
     {"tone.m4a", 22050, 0, 16384, "MP4 edit list: AAC priming and padding trimmed"},
-    {"tone.ogg", 22050, 128, 16384, "Vorbis: FFmpeg drops the first half block (128 frames)"},
+    {"tone.ogg", 22050, 0, 16384, "Ogg granule positions: the exact length"},
     {"tone_mono.wav", 11025, 32, 16384, "22.05 kHz PCM resampled to 44.1 kHz"},
     {"voice.mp3", 132300, 2, 0, "22.05 kHz MPEG-2 MP3: trimmed, then resampled"},
     {"voice.m4a", 132300, 2, 0, "22.05 kHz AAC: trimmed, then resampled"},
@@ -104,4 +105,39 @@ TEST(AudioDecoder, ADecodeThatEndsEarlyIsLogged) {
     ASSERT_NE(decode("voice.mp3"), nullptr);
     EXPECT_FALSE(log.containsFragment("ends early")) << "the whole file";
     std::filesystem::remove(cut);
+}
+
+// The MP4 sample table is read by hand: a file cut anywhere, or with any
+// byte of its movie box changed, must fail with a reason or play at most
+// what it holds, never read outside the file (the sanitizer build checks).
+TEST(AudioDecoder, DamagedMp4FilesFailWithAReasonOrPlayWhatTheyHold) {
+    std::ifstream in(kData + "/tone.m4a", std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string moov = "moov";
+    const size_t moovAt = std::string(bytes.begin(), bytes.end()).find(moov);
+    ASSERT_NE(moovAt, std::string::npos);
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("stage-audio-damaged-" + std::to_string(::getpid()) + ".m4a"))
+            .string();
+    stage::LogCapture quiet;
+    const auto check = [&](const std::vector<char>& file, const std::string& what) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc).write(file.data(), std::streamsize(file.size()));
+        std::string error;
+        auto pcm = AudioDecoder::decodeFile(path, "damaged.m4a", 44100, 2, &error);
+        if (pcm) {
+            EXPECT_LE(pcm->frames(), 22050u + 2048u) << what;
+        } else {
+            EXPECT_FALSE(error.empty()) << what;
+        }
+    };
+    for (size_t cut = 0; cut < bytes.size(); cut += 7)
+        check(std::vector<char>(bytes.begin(), bytes.begin() + std::ptrdiff_t(cut)), "cut at " + std::to_string(cut));
+    for (size_t at = moovAt - 4; at < bytes.size(); ++at) {
+        for (char value : {char(0xff), char(0x00), char(0x7f)}) {
+            std::vector<char> file = bytes;
+            file[at] = value;
+            check(file, "byte " + std::to_string(at) + " set to " + std::to_string(int(value)));
+        }
+    }
+    std::filesystem::remove(path);
 }

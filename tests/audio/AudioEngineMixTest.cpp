@@ -52,7 +52,7 @@ TEST_F(AudioMix, EachFormatIsHeardForItsLengthThenSilence) {
         uint64_t frames;
     };
     const Case cases[] = {{"tone.mp3", kToneFrames}, {"tone.m4a", kToneFrames},
-                          {"tone_mono.wav", kMonoWavFrames}, {"tone.ogg", kToneFrames - 128}};
+                          {"tone_mono.wav", kMonoWavFrames}, {"tone.ogg", kToneFrames}};
     std::vector<uint64_t> starts;
     for (const Case& c : cases) e().preloadEffect(c.file);
     for (const Case& c : cases) {

@@ -1,7 +1,7 @@
 #pragma once
-// Decodes a whole sound file (.mp3, .m4a, .wav, .ogg: whatever FFmpeg's
-// demuxers and decoders read) into interleaved signed 16-bit PCM at a given
-// rate and channel count.
+// Decodes a whole sound file (.mp3, .m4a with AAC, .wav, .ogg with Vorbis,
+// told apart by their first bytes) into interleaved signed 16-bit PCM at a
+// given rate and channel count.
 //
 // Mono sources are spread to both output channels at full level, so a mono
 // voice line sounds as loud as a stereo one. Encoder delay and padding are

@@ -1,8 +1,8 @@
 #pragma once
-// Decodes a sound file (.mp3, .m4a, .wav, .ogg: whatever FFmpeg's demuxers
-// and decoders read) into interleaved signed 16-bit PCM at a given rate and
+// Decodes a sound file (.mp3, .m4a with AAC, .wav, .ogg with Vorbis; see
+// CodecReader) into interleaved signed 16-bit PCM at a given rate and
 // channel count, as much as is asked for at a time, so that a long track
-// can be streamed rather than held whole.
+// can be streamed rather than held whole. Other rates are resampled.
 //
 // Mono sources are spread to both output channels at full level, so a mono
 // voice line sounds as loud as a stereo one. Encoder delay and padding are
