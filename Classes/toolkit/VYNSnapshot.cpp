@@ -19,8 +19,9 @@ const char* kTag = "VYNSnapshot";
 
 namespace {
 
-// Draws `node` into a new window-sized render texture (autoreleased), the
-// host's squeeze undone; null, logged, when there is none.
+// Draws `node` into a new window-sized render texture (autoreleased) with
+// the frame's pixels per point, the host's squeeze undone; null, logged,
+// when there is none.
 stage::RenderTexture* drawn(stage::Node* node, const std::string& fileName) {
     if (!node) {
         STAGE_LOGE(kTag, "no node to draw; %s not saved", fileName.c_str());
@@ -28,7 +29,7 @@ stage::RenderTexture* drawn(stage::Node* node, const std::string& fileName) {
     }
     const VYNLayout layout;
     const stage::Size& win = layout.window();
-    stage::RenderTexture* texture = stage::RenderTexture::create(win.width, win.height);
+    stage::RenderTexture* texture = stage::RenderTexture::create(win.width, win.height, VYNLayout::pixelsPerPoint());
     if (!texture) {
         STAGE_LOGE(kTag, "no render texture of %.0f x %.0f; %s not saved", win.width, win.height, fileName.c_str());
         return nullptr;

@@ -8,7 +8,10 @@
 //
 // The node (with its children) is drawn into an off-screen render texture
 // the size of the window, with its own position, scale and turn, as if its
-// parent sat at the window's origin. The host's vertical squeeze of the
+// parent sat at the window's origin. The picture has as many pixels as the
+// frame gives the window (320 × 480 on a 320 × 480 frame, 640 × 960 on a
+// 640 × 960 one), so it is as sharp as what the child saw; whoever shows it
+// scales it to the window. The host's vertical squeeze of the
 // running scene is undone for the draw and put back afterwards, so the
 // picture is always the full window. The file is RGB, without alpha, top
 // row first, and is written to a temporary file that is renamed over the

@@ -169,6 +169,43 @@ TEST_F(DesignTest, BackgroundIsTheSavedPictureOnlyWhenItDecodes) {
     }
 }
 
+TEST_F(DesignTest, TheBoardShowsASavedPictureOfTheWindowsSizeAndOneOfTwiceItAlike) {
+    // The same picture (cells of 40 points in four colours) saved with one
+    // and with two pixels a point: the board looks the same over either.
+    auto picture = [](int pixelsPerPoint) {
+        const int w = 320 * pixelsPerPoint, h = 480 * pixelsPerPoint;
+        std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int cell = (x / pixelsPerPoint / 40 + 2 * (y / pixelsPerPoint / 40)) % 4;
+                uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+                p[0] = cell == 0 || cell == 3 ? 220 : 30;
+                p[1] = cell == 1 || cell == 3 ? 200 : 40;
+                p[2] = cell == 2 ? 210 : 50;
+                p[3] = 255;
+            }
+        stage::Image image;
+        EXPECT_TRUE(image.initWithRawData(px.data(), w, h));
+        return image;
+    };
+    const std::string path = harness_.writableDir() + "/Image_Save.png";
+    std::vector<stage::Image> frames;
+    for (int pixelsPerPoint : {1, 2}) {
+        ASSERT_TRUE(picture(pixelsPerPoint).saveToFile(path, false));
+        Design* d = openBoard();
+        ASSERT_TRUE(d->fetchBackgroundFromSave());
+        harness_.stepFrames(1);
+        frames.push_back(gl_.read());
+    }
+    int worst = 0, wx = 0, wy = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 320; ++x) {
+            const int d = stage::testing::HeadlessScreen::channelDifference(frames[0], frames[1], x, y);
+            if (d > worst) worst = d, wx = x, wy = 479 - y;
+        }
+    EXPECT_LE(worst, 2) << "at design point " << wx << "," << wy;
+}
+
 TEST_F(DesignTest, AFortyPointMoveDrawsFortyOneStampsInOnePass) {
     Design* d = openBoard();
     harness_.touchDown(Point(100, 300));

@@ -30,6 +30,7 @@
 #include "VYNImage.h"
 #include "VYNNavigation.h"
 #include "stage/core/Director.h"
+#include "stage/core/GLView.h"
 #include "stage/platform/FileUtils.h"
 #include "stage/render/Image.h"
 #include "stage/scene/ParticleSystem.h"
@@ -316,6 +317,26 @@ TEST_F(DressupSnapshotTest, ShowsThePatientRoomAndRoadWithoutTheButtons) {
     Design* board = running<Design>();
     ASSERT_NE(board, nullptr);
     EXPECT_TRUE(board->fetchBackgroundFromSave());
+}
+
+TEST_F(DressupSnapshotTest, OnAFrameOf640By960ThePictureHasTheFramesPixelsAndTheBoardScalesItToTheWindow) {
+    stage::GLView::getInstance()->setFrameSize(640, 960);
+    openRoom();
+    tapNext();
+    ASSERT_TRUE(stepUntilTheBoardIsOnItsWay());
+    stage::Image saved;
+    ASSERT_TRUE(saved.initWithFile(savedPath()));
+    EXPECT_EQ(saved.width(), 640);
+    EXPECT_EQ(saved.height(), 960);
+    harness_.stepSeconds(1.2);
+    Design* board = running<Design>();
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(board->fetchBackgroundFromSave());
+    const stage::Rect box = board->fetchBackground()->boundingBox();
+    EXPECT_FLOAT_EQ(box.size.width, 320);
+    EXPECT_FLOAT_EQ(box.size.height, 480);
+    EXPECT_FLOAT_EQ(box.origin.x, 0);
+    EXPECT_FLOAT_EQ(box.origin.y, 0);
 }
 
 TEST_F(DressupSnapshotTest, TheBoardIsBuiltOnlyOnceThePictureIsWrittenAndOnlyOnce) {

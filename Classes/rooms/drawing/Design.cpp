@@ -176,6 +176,16 @@ void Design::buildBackground() {
     backgroundFromSave_ = saved != nullptr;
     background_ = saved ? stage::Sprite::createWithTexture(saved) : stage::Sprite::create(kPlainBackground);
     background_->setPosition(winSize_.width / 2, winSize_.height / 2);
+    if (saved) {
+        // The picture has the pixels of the frame it was taken on (320 × 480,
+        // or twice that on a 640 × 960 phone): it covers the window whatever
+        // its size, exactly as the child saw it.
+        const stage::Size picture = background_->getContentSize();
+        if (picture.width > 0 && picture.height > 0) {
+            background_->setScaleX(winSize_.width / picture.width);
+            background_->setScaleY(winSize_.height / picture.height);
+        }
+    }
     addChild(background_);
 }
 

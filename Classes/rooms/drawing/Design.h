@@ -1,7 +1,8 @@
 #pragma once
 // The drawing board, the last screen of a treatment: the dress-up room's
 // picture of the patient ("Image_Save.png" in the writable directory, or
-// "Background_Drawing.png" when there is none or it does not decode) under
+// "Background_Drawing.png" when there is none or it does not decode; the
+// saved picture, at whatever pixel size, is scaled to cover the window) under
 // a paint canvas. Five sliding panels along the bottom (two stacked paint
 // panels, brushes, two sticker families) are chosen from a side menu that
 // also wipes the board; the home button and the back key lead to patient
