@@ -14,6 +14,7 @@
 #include "stage/render/Texture2D.h"
 #include "stage/render/TextureCache.h"
 #include "stage_test/MemoryLimit.h"
+#include "stage_test/PeakMemory.h"
 #include "support/RenderTestSupport.h"
 #include <zlib.h>
 
@@ -32,24 +33,40 @@ void put32be(std::vector<uint8_t>& out, uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
 }
 
-// A PNG of only a header stating width × height (8-bit RGBA) and one tiny
-// image-data chunk: a few dozen bytes that claim any size.
-std::vector<uint8_t> pngClaiming(uint32_t width, uint32_t height) {
+void appendChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
+    put32be(out, static_cast<uint32_t>(data.size()));
+    std::vector<uint8_t> body(type, type + 4);
+    body.insert(body.end(), data.begin(), data.end());
+    out.insert(out.end(), body.begin(), body.end());
+    put32be(out, static_cast<uint32_t>(crc32(0, body.data(), static_cast<uInt>(body.size()))));
+}
+
+std::vector<uint8_t> pngSignatureAndHeader(uint32_t width, uint32_t height) {
     std::vector<uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    auto chunk = [&out](const char* type, const std::vector<uint8_t>& data) {
-        put32be(out, static_cast<uint32_t>(data.size()));
-        std::vector<uint8_t> body(type, type + 4);
-        body.insert(body.end(), data.begin(), data.end());
-        out.insert(out.end(), body.begin(), body.end());
-        put32be(out, static_cast<uint32_t>(crc32(0, body.data(), static_cast<uInt>(body.size()))));
-    };
     std::vector<uint8_t> ihdr;
     put32be(ihdr, width);
     put32be(ihdr, height);
     ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0});
-    chunk("IHDR", ihdr);
-    chunk("IDAT", {0x78, 0x9c, 0x63, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01});
-    chunk("IEND", {});
+    appendChunk(out, "IHDR", ihdr);
+    return out;
+}
+
+// A PNG of only a header stating width × height (8-bit RGBA) and one tiny
+// image-data chunk: a few dozen bytes that claim any size.
+std::vector<uint8_t> pngClaiming(uint32_t width, uint32_t height) {
+    std::vector<uint8_t> out = pngSignatureAndHeader(width, height);
+    appendChunk(out, "IDAT", {0x78, 0x9c, 0x63, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01});
+    appendChunk(out, "IEND", {});
+    return out;
+}
+
+// A 1 × 1 header, then a chunk of `type` whose length claims `claimed`
+// bytes, of which `present` follow before the file ends.
+std::vector<uint8_t> pngWithChunkClaiming(const char* type, uint32_t claimed, size_t present) {
+    std::vector<uint8_t> out = pngSignatureAndHeader(1, 1);
+    put32be(out, claimed);
+    out.insert(out.end(), type, type + 4);
+    out.resize(out.size() + present, 'a');
     return out;
 }
 
@@ -58,6 +75,7 @@ std::vector<uint8_t> pngClaiming(uint32_t width, uint32_t height) {
 struct TiffHeader {
     uint32_t width = 4, height = 4;
     uint16_t samples = 4, bits = 8, photometric = 2, compression = 1;
+    uint32_t stripBytes = 0;  // 0: what the size implies
 };
 std::vector<uint8_t> tiff(const TiffHeader& h, size_t body) {
     std::vector<uint8_t> out{'I', 'I', 42, 0, 8, 0, 0, 0};
@@ -78,7 +96,7 @@ std::vector<uint8_t> tiff(const TiffHeader& h, size_t body) {
     entry(273, 4, dataOffset);
     entry(277, 3, h.samples);
     entry(278, 4, h.height);
-    entry(279, 4, static_cast<uint32_t>(std::min<uint64_t>(stated, 0xffffffffu)));
+    entry(279, 4, h.stripBytes ? h.stripBytes : static_cast<uint32_t>(std::min<uint64_t>(stated, 0xffffffffu)));
     put32(0);
     out.resize(out.size() + body, 0x80);
     return out;
@@ -220,7 +238,7 @@ TEST(Image, ReadsAnUncompressedTiffAndRefusesATruncatedOne) {
     EXPECT_FALSE(img.isValid());
     EXPECT_EQ(img.statedWidth(), 4);
     EXPECT_EQ(img.statedHeight(), 4);
-    EXPECT_TRUE(cap.contains("cannot decode TIFF cut.tif"));
+    EXPECT_TRUE(cap.contains("TIFF cut.tif is damaged (its strips run past the end of the file)"));
 }
 
 // A few bytes claiming a huge picture are refused from the header, before any
@@ -259,6 +277,130 @@ TEST(Image, HeadersClaimingWhatNoPictureOfTheGameCanBeAreRefusedBeforeAllocating
                    cap.containsFragment(c.reason);
         }));
     }
+}
+
+// Small hostile files: each is refused with one log line, and the process's
+// resident peak rises by far less than the 64 MB any input under 1 KB may
+// cost (a chunk whose length was allocated as claimed rises by gigabytes, a
+// raster made as the header says by 64 MiB).
+constexpr long long kSmallInputPeak = 32ll << 20;
+
+void expectRefusedCheaply(const std::vector<uint8_t>& bytes, const char* reason) {
+    LogCapture cap;
+    bool refused = false;
+    const long long growth = stage::testing::PeakMemory::growthDuring([&] {
+        Image img;
+        refused = !img.initWithData(bytes.data(), bytes.size(), "hostile") && !img.isValid();
+    });
+    EXPECT_TRUE(refused);
+    int lines = 0;
+    for (const auto& l : cap.lines()) lines += l.text.find("hostile") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    EXPECT_TRUE(cap.containsFragment(reason)) << "no line with: " << reason;
+    if (growth < 0) {
+        std::printf("skipped: the peak memory check (/proc/self/clear_refs cannot be written)\n");
+        return;
+    }
+    EXPECT_LT(growth, kSmallInputPeak) << "peak rose by " << (growth >> 10) << " KiB";
+}
+
+TEST(Image, AncillaryChunksClaimingHugeLengthsAreRefusedWithoutAllocatingThem) {
+    const struct {
+        const char* why;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"41 bytes: a text chunk claiming 1.8 GB", pngWithChunkClaiming("tEXt", 1800000000u, 0)},
+        {"61 bytes: an international text chunk claiming 1.6 GB", pngWithChunkClaiming("iTXt", 1600000000u, 20)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        ASSERT_LT(c.bytes.size(), 62u);
+        expectRefusedCheaply(c.bytes, "cannot decode PNG hostile");
+    }
+    // Every ancillary chunk, known to libpng or not, claiming the largest
+    // length a chunk may have.
+    for (const char* type : {"bKGD", "cHRM", "eXIf", "gAMA", "hIST", "iCCP", "iTXt", "oFFs", "pCAL", "pHYs", "sBIT",
+                             "sCAL", "sPLT", "sRGB", "tEXt", "tIME", "tRNS", "zTXt", "acTL", "fcTL", "prVt"}) {
+        SCOPED_TRACE(type);
+        expectRefusedCheaply(pngWithChunkClaiming(type, 0x7fffffffu, 16), "cannot decode PNG hostile");
+    }
+}
+
+TEST(Image, APictureWithEveryKindOfAncillaryChunkDecodesToItsPixels) {
+    // A 2 × 1 picture, opaque red and half-transparent blue, behind text,
+    // time, sizes, a profile and a private chunk, which the decode skips.
+    std::vector<uint8_t> png = pngSignatureAndHeader(2, 1);
+    auto text = [](const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); };
+    appendChunk(png, "tEXt", text(std::string("Title\0a picture", 15)));
+    appendChunk(png, "zTXt", text(std::string("Comment\0\0\x78\x9c\x03\x00\x00\x00\x00\x01", 17)));
+    appendChunk(png, "iTXt", text(std::string("Author\0\0\0en\0\0someone", 20)));
+    appendChunk(png, "tIME", {0x07, 0xeb, 1, 4, 11, 0, 0});
+    appendChunk(png, "pHYs", {0, 0, 0x0b, 0x13, 0, 0, 0x0b, 0x13, 1});
+    appendChunk(png, "bKGD", {0, 255, 0, 255, 0, 255});
+    appendChunk(png, "sBIT", {8, 8, 8, 8});
+    appendChunk(png, "prVt", text("private"));
+    const uint8_t row[] = {0, 255, 0, 0, 255, 0, 0, 255, 128};
+    std::vector<uint8_t> idat(compressBound(sizeof row));
+    uLongf packed = idat.size();
+    ASSERT_EQ(compress(idat.data(), &packed, row, sizeof row), Z_OK);
+    idat.resize(packed);
+    appendChunk(png, "IDAT", idat);
+    appendChunk(png, "tEXt", text(std::string("After\0the pixels", 16)));
+    appendChunk(png, "IEND", {});
+    Image img;
+    ASSERT_TRUE(img.initWithData(png.data(), png.size(), "ancillary.png"));
+    ASSERT_EQ(img.data().size(), 8u);
+    EXPECT_EQ(img.data(), (std::vector<uint8_t>{255, 0, 0, 255, 0, 0, 255, 128}));
+    EXPECT_TRUE(img.hasAlpha());
+}
+
+TEST(Image, TiffStripsThatCannotHoldThePictureAreRefusedBeforeItsRaster) {
+    TiffHeader lying;  // 182 bytes: a 4096 x 4096 claim whose strip runs off the file
+    lying.width = lying.height = 4096;
+    // The strip is all there, 60 bytes of a 64 MiB picture (libtiff may put
+    // its own estimate in place of so short a count of stored data).
+    TiffHeader honestButShort = lying;
+    honestButShort.stripBytes = 60;
+    TiffHeader deflated = honestButShort;  // no deflate stream grows 60 bytes to 64 MiB
+    deflated.compression = 8;
+    const struct {
+        const char* why;
+        std::vector<uint8_t> bytes;
+        const char* reason;
+    } cases[] = {
+        {"strip past the end", tiff(lying, 60), "(its strips run past the end of the file)"},
+        {"uncompressed, too short", tiff(honestButShort, 60), "TIFF hostile is damaged (its strips"},
+        {"deflate, too short", tiff(deflated, 60), "(its strips are too short for the picture)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        ASSERT_EQ(c.bytes.size(), 182u);
+        expectRefusedCheaply(c.bytes, c.reason);
+    }
+}
+
+TEST(Image, AFileLargerThanAnyPictureIsRefusedBeforeItIsRead) {
+    // A PNG signature and nothing but zeros, one byte over the largest
+    // picture file the loader takes (sparse: it costs no disk).
+    const std::string path = rt::scratchDir("oversized") + "Image_Save.png";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "\x89PNG\r\n\x1a\n";
+    }
+    std::filesystem::resize_file(path, Image::kMaxFileBytes + 1);
+    LogCapture cap;
+    bool refused = false;
+    const long long growth = stage::testing::PeakMemory::growthDuring([&] {
+        Image img;
+        refused = !img.initWithFile(path);
+    });
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(cap.lines().size(), 1u);
+    EXPECT_TRUE(cap.containsFragment("more than any picture of at most 4096 on a side can take"));
+    if (growth >= 0) {
+        EXPECT_LT(growth, kSmallInputPeak) << "peak rose by " << (growth >> 10) << " KiB";
+    }
+    std::filesystem::remove(path);
 }
 
 TEST(Texture2D, PremultipliesOnLoadAndKeepsPixelsWithoutGL) {

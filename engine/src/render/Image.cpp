@@ -59,6 +59,11 @@ constexpr size_t kMaxRasterBytes = size_t(Image::kMaxSide) * Image::kMaxSide * 4
 
 bool sizeAllowed(uint32_t w, uint32_t h) { return w > 0 && h > 0 && w <= Image::kMaxSide && h <= Image::kMaxSide; }
 
+// What libpng may hold for the chunks it keeps: a palette is 768 bytes, and
+// no kept chunk is larger; a handful of them at most.
+constexpr png_alloc_size_t kPngChunkMallocMax = 64 * 1024;
+constexpr png_uint_32 kPngChunkCacheMax = 16;
+
 // What a picture of this game can be stored as: grey, palette, RGB or YCbCr
 // with at most four samples of up to 16 bits, in one of the common codecs.
 // Anything else is refused before libtiff sizes any buffer from it.
@@ -96,6 +101,89 @@ const char* unusableTiffLayout(TIFF* tif) {
     return nullptr;
 }
 
+// The signature, then the IHDR chunk: length, type, width, height
+// (big-endian). False when the bytes do not start that way.
+bool pngHeaderSize(const uint8_t* head, size_t size, uint32_t& width, uint32_t& height) {
+    static const uint8_t pngSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!head || size < 24 || std::memcmp(head, pngSig, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
+    auto be32 = [&](size_t at) {
+        return uint32_t(head[at]) << 24 | uint32_t(head[at + 1]) << 16 | uint32_t(head[at + 2]) << 8 | head[at + 3];
+    };
+    width = be32(16);
+    height = be32(20);
+    return true;
+}
+
+// libpng's read side: bytes come from memory; the first error's message is
+// kept for the one log line the decode writes, and warnings (a damaged
+// ancillary chunk, say) are dropped, since a picture that decodes is fine.
+struct PngReader {
+    const uint8_t* data;
+    size_t size;
+    size_t pos;
+    std::string message;
+};
+[[noreturn]] void pngReadError(png_structp png, png_const_charp message) {
+    auto* reader = static_cast<PngReader*>(png_get_error_ptr(png));
+    if (reader->message.empty()) reader->message = message;
+    png_longjmp(png, 1);
+}
+void pngReadWarning(png_structp, png_const_charp) {}
+void readPngBytes(png_structp png, png_bytep out, png_size_t n) {
+    auto* reader = static_cast<PngReader*>(png_get_io_ptr(png));
+    if (n > reader->size - reader->pos) png_error(png, "the file ends inside a chunk");
+    std::memcpy(out, reader->data + reader->pos, n);
+    reader->pos += n;
+}
+
+// The chunks the decode needs are the critical ones, the transparency and
+// the colour space (small, of fixed size). Every other chunk, known or not,
+// is skipped unread, so that no length a chunk claims is ever allocated;
+// libpng's own limits guard what is left.
+void limitPngReader(png_structp png) {
+    static const png_byte kSkipped[] = "bKGD\0eXIf\0hIST\0iCCP\0iTXt\0oFFs\0pCAL\0pHYs\0sBIT\0sCAL\0sPLT\0"
+                                       "tEXt\0tIME\0zTXt\0acTL\0fcTL\0fdAT";
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kSkipped, static_cast<int>(sizeof kSkipped / 5));
+    png_set_user_limits(png, Image::kMaxSide, Image::kMaxSide);
+    png_set_chunk_cache_max(png, kPngChunkCacheMax);
+    png_set_chunk_malloc_max(png, kPngChunkMallocMax);
+}
+
+// The raster is as large as the header says, so before it is allocated the
+// strips (or tiles) are checked against the bytes there are: each must lie
+// inside the file, and together they must be able to hold the picture. A
+// codec turns a byte into at most so many bytes of samples (stored data one,
+// PackBits 64, deflate about 1032, LZW and JPEG at most a few thousand), so a
+// few bytes claiming a large picture are refused here.
+const char* stripsCannotHold(TIFF* tif, size_t fileSize, uint32_t w, uint32_t h) {
+    uint16_t spp = 1, bps = 1, compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &spp);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bps);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &compression);
+    const uint32_t striles = TIFFIsTiled(tif) ? TIFFNumberOfTiles(tif) : TIFFNumberOfStrips(tif);
+    if (striles == 0) return "no strips";
+    uint64_t held = 0;
+    for (uint32_t i = 0; i < striles; ++i) {
+        const uint64_t offset = TIFFGetStrileOffset(tif, i);
+        const uint64_t count = TIFFGetStrileByteCount(tif, i);
+        if (offset > fileSize || count > fileSize - offset) return "its strips run past the end of the file";
+        held += count;
+        if (held > fileSize) return "its strips hold more bytes than the file";
+    }
+    uint64_t ratio = 1;
+    switch (compression) {
+        case COMPRESSION_NONE: ratio = 1; break;
+        case COMPRESSION_PACKBITS: ratio = 64; break;
+        case COMPRESSION_DEFLATE:
+        case COMPRESSION_ADOBE_DEFLATE: ratio = 1032; break;
+        default: ratio = 4096; break;
+    }
+    const uint64_t needed = (uint64_t(w) * spp * bps + 7) / 8 * h;
+    if (held * ratio < needed) return "its strips are too short for the picture";
+    return nullptr;
+}
+
 // libpng's write side: errors are logged and end the encode; output goes to
 // a byte vector.
 [[noreturn]] void pngError(png_structp png, png_const_charp message) {
@@ -111,10 +199,19 @@ void appendPngBytes(png_structp png, png_bytep data, png_size_t size) {
 }  // namespace
 
 bool Image::initWithFile(const std::string& path) {
+    *this = Image();
+    FileUtils* files = FileUtils::getInstance();
+    // The size first: a file larger than any picture the loader accepts is
+    // refused before a byte of it is read.
+    const long long size = files->fileSize(path);
+    if (size > static_cast<long long>(kMaxFileBytes)) {
+        STAGE_LOGE(kTag, "image file %s is %lld bytes, more than any picture of at most %u on a side can take",
+                   path.c_str(), size, kMaxSide);
+        return false;
+    }
     std::vector<uint8_t> bytes;
-    if (!FileUtils::getInstance()->readFile(path, bytes) || bytes.empty()) {
+    if (!files->readFile(path, bytes, kMaxFileBytes) || bytes.empty()) {
         STAGE_LOGE(kTag, "cannot read image file %s", path.c_str());
-        *this = Image();
         return false;
     }
     return initWithData(bytes.data(), bytes.size(), path);
@@ -133,20 +230,13 @@ bool Image::initWithData(const uint8_t* data, size_t size, const std::string& wh
 }
 
 bool Image::readPngSize(const std::string& path, int& width, int& height) {
-    // Signature, then the IHDR chunk: length, type, width, height (big-endian).
     uint8_t head[24];
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
     const size_t got = std::fread(head, 1, sizeof head, f);
     std::fclose(f);
-    if (got < sizeof head) return false;
-    static const uint8_t pngSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (std::memcmp(head, pngSig, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
-    auto be32 = [&](size_t at) {
-        return uint32_t(head[at]) << 24 | uint32_t(head[at + 1]) << 16 | uint32_t(head[at + 2]) << 8 | head[at + 3];
-    };
-    const uint32_t w = be32(16), h = be32(20);
-    if (!sizeAllowed(w, h)) return false;
+    uint32_t w = 0, h = 0;
+    if (!pngHeaderSize(head, got, w, h) || !sizeAllowed(w, h)) return false;
     width = static_cast<int>(w);
     height = static_cast<int>(h);
     return true;
@@ -163,34 +253,60 @@ bool Image::initWithRawData(const uint8_t* rgba, int width, int height) {
 }
 
 bool Image::decodePng(const uint8_t* data, size_t size, const std::string& what) {
-    png_image img;
-    std::memset(&img, 0, sizeof img);
-    img.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&img, data, size)) {
-        STAGE_LOGE(kTag, "cannot decode PNG %s: %s", what.c_str(), img.message);
-        png_image_free(&img);
+    // Refuse what no picture of the game can be before libpng sees it: a
+    // corrupt header can claim gigapixels in a few bytes.
+    uint32_t w = 0, h = 0;
+    if (pngHeaderSize(data, size, w, h) && !sizeAllowed(w, h)) {
+        STAGE_LOGE(kTag, "PNG %s has an unusable size %ux%u (at most %u on a side)", what.c_str(), w, h, kMaxSide);
         return false;
     }
-    bool alpha = (img.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-    img.format = PNG_FORMAT_RGBA;
-    // Refuse what no picture of the game can be before allocating: a corrupt
-    // header can claim gigapixels in a few bytes.
-    if (!sizeAllowed(img.width, img.height)) {
-        STAGE_LOGE(kTag, "PNG %s has an unusable size %ux%u (at most %u on a side)", what.c_str(), img.width,
-                   img.height, kMaxSide);
-        png_image_free(&img);
+    PngReader reader{data, size, 0, {}};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reader, pngReadError, pngReadWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        STAGE_LOGE(kTag, "cannot decode PNG %s: out of memory", what.c_str());
         return false;
     }
-    statedWidth_ = static_cast<int>(img.width);
-    statedHeight_ = static_cast<int>(img.height);
-    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(img));
-    if (!png_image_finish_read(&img, nullptr, pixels.data(), 0, nullptr)) {
-        STAGE_LOGE(kTag, "cannot decode PNG %s: %s", what.c_str(), img.message);
-        png_image_free(&img);
+    // Everything that outlives a jump out of libpng is made before it.
+    std::vector<uint8_t> pixels;
+    std::vector<png_bytep> rows;
+    bool alpha = false;
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        STAGE_LOGE(kTag, "cannot decode PNG %s: %s", what.c_str(), reader.message.c_str());
         return false;
     }
-    width_ = static_cast<int>(img.width);
-    height_ = static_cast<int>(img.height);
+    png_set_read_fn(png, &reader, readPngBytes);
+    limitPngReader(png);
+    png_read_info(png, info);
+    png_uint_32 width = 0, height = 0;
+    int depth = 0, colour = 0;
+    png_get_IHDR(png, info, &width, &height, &depth, &colour, nullptr, nullptr, nullptr);
+    statedWidth_ = static_cast<int>(width);
+    statedHeight_ = static_cast<int>(height);
+    const bool transparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    alpha = (colour & PNG_COLOR_MASK_ALPHA) != 0 || transparency;
+    // Whatever the file holds comes out as 8-bit RGBA in sRGB, straight alpha.
+    png_set_alpha_mode(png, PNG_ALPHA_PNG, PNG_DEFAULT_sRGB);
+    if (colour == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+    if ((colour & PNG_COLOR_MASK_COLOR) == 0 && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
+    if (transparency) png_set_tRNS_to_alpha(png);
+    if (depth == 16) png_set_scale_16(png);
+    if ((colour & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(png);
+    if (!alpha) png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    if (png_get_rowbytes(png, info) != rowBytes) png_error(png, "unexpected row size after conversion");
+    pixels.resize(rowBytes * height);
+    rows.resize(height);
+    for (png_uint_32 y = 0; y < height; ++y) rows[y] = pixels.data() + rowBytes * y;
+    png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    width_ = static_cast<int>(width);
+    height_ = static_cast<int>(height);
     hasAlpha_ = alpha;
     pixels_ = std::move(pixels);
     return true;
@@ -231,6 +347,11 @@ bool Image::decodeTiff(const uint8_t* data, size_t size, const std::string& what
     statedHeight_ = static_cast<int>(h);
     if (const char* bad = unusableTiffLayout(tif)) {
         STAGE_LOGE(kTag, "TIFF %s is not a picture this game can show (%s)", what.c_str(), bad);
+        TIFFClose(tif);
+        return false;
+    }
+    if (const char* bad = stripsCannotHold(tif, size, w, h)) {
+        STAGE_LOGE(kTag, "TIFF %s is damaged (%s)", what.c_str(), bad);
         TIFFClose(tif);
         return false;
     }

@@ -3,7 +3,9 @@
 // colour type and depth, converted to RGBA8) and TIFF; saves PNG with or
 // without alpha. Failures log one line and leave the image empty. A picture
 // wider or higher than kMaxSide is refused from its header, before any pixel
-// memory is allocated.
+// memory is allocated; a PNG's chunks other than the image data, palette,
+// transparency and colour space are skipped unread, and a TIFF whose strips
+// cannot hold the picture it claims is refused before its raster is made.
 
 #include <cstddef>
 #include <cstdint>
@@ -18,11 +20,15 @@ class Image {
 public:
     // Longest side, in pixels, of a picture the loader decodes.
     static constexpr uint32_t kMaxSide = 4096;
+    // Largest picture file read: a kMaxSide-square picture of 16-bit RGBA
+    // stored uncompressed, with room for its chunk or strip bookkeeping.
+    static constexpr size_t kMaxFileBytes = size_t(kMaxSide) * kMaxSide * 8 + (size_t(4) << 20);
 
     Image() = default;
 
     // Reads a file by path (no search-path lookup). False when the file is
-    // missing or cannot be decoded.
+    // missing, larger than kMaxFileBytes (checked before reading) or cannot
+    // be decoded.
     bool initWithFile(const std::string& path);
     // Decodes PNG or TIFF bytes (the format is taken from the signature).
     // `what` names the data in log lines.
