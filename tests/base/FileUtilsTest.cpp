@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -189,4 +190,36 @@ TEST(FileUtils, WritesToOnePathFromSeveralThreadsNeverMixAndLeaveNoTemporary) {
     ASSERT_TRUE(fu->readFile(path, data));
     EXPECT_EQ(written.count(std::string(data.begin(), data.end())), 1u);
     EXPECT_EQ(filesIn(dir), std::set<std::string>{"Image_Save.png"});
+}
+
+TEST(FileUtils, ADirectoryFifoOrLinkLoopInASavedFilesPlaceIsAbsentWithOneLine) {
+    const std::string dir = makeTempDir();
+    auto* fu = FileUtils::getInstance();
+    std::filesystem::create_directory(dir + "dir.png");
+    ASSERT_EQ(mkfifo((dir + "fifo.png").c_str(), 0644), 0);
+    std::filesystem::create_symlink(dir + "loop-b.png", dir + "loop-a.png");
+    std::filesystem::create_symlink(dir + "loop-a.png", dir + "loop-b.png");
+    std::filesystem::create_symlink(dir + "nowhere.png", dir + "dangling.png");
+    const struct {
+        const char* name;
+        int lines;  // a path where nothing is needs no word
+    } cases[] = {{"dir.png", 1}, {"fifo.png", 1}, {"loop-a.png", 1}, {"missing.png", 0}, {"dangling.png", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir + c.name;
+        stage::LogCapture cap;
+        EXPECT_FALSE(fu->savedFileExists(path));
+        int lines = 0;
+        for (const auto& l : cap.lines()) lines += l.text.find(path) != std::string::npos;
+        EXPECT_EQ(lines, c.lines);
+        if (c.lines) {
+            EXPECT_TRUE(cap.containsFragment("treated as absent"));
+        }
+        // Reading one is refused at once: a FIFO is never waited on.
+        std::vector<uint8_t> bytes{1};
+        EXPECT_FALSE(fu->readFile(path, bytes));
+        EXPECT_TRUE(bytes.empty());
+    }
+    std::ofstream(dir + "real.png") << "x";
+    EXPECT_TRUE(fu->savedFileExists(dir + "real.png"));
 }

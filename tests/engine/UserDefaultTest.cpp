@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -154,4 +155,15 @@ TEST(UserDefault, StrayBytesAfterTheChecksumAreReportedAndTheValuesKept) {
     UserDefault::resetInstance();
     EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("count", 0), 3);
     EXPECT_TRUE(h.log().containsFragment("5 stray bytes after its checksum line"));
+}
+
+TEST(UserDefault, ADirectoryInTheStoresPlaceGivesDefaultsAndSaysSoOnce) {
+    Harness h;
+    const std::string path = UserDefault::getInstance()->filePath();
+    std::remove(path.c_str());
+    ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
+    UserDefault::resetInstance();
+    EXPECT_FLOAT_EQ(UserDefault::getInstance()->getFloatForKey("Scale_Ratio", 1.0f), 1.0f);
+    EXPECT_EQ(h.log().count(path + " is a directory; treated as absent"), 1);
+    rmdir(path.c_str());
 }

@@ -166,7 +166,7 @@ void Design::buildBackground() {
     // missing-picture stand-in under the child's painting.
     const std::string path = stage::FileUtils::getInstance()->getWritablePath() + kSavedPicture;
     stage::Texture2D* saved = nullptr;
-    if (stage::FileUtils::getInstance()->isFileExist(path)) {
+    if (stage::FileUtils::getInstance()->savedFileExists(path)) {
         stage::Image image;
         if (image.initWithFile(path)) {
             saved = stage::Texture2D::createWithImage(image);

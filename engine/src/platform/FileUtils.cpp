@@ -139,6 +139,23 @@ std::string FileUtils::getWritablePath() const {
     return writablePath_;
 }
 
+bool FileUtils::savedFileExists(const std::string& path) const {
+    struct stat st;
+    if (path.empty()) return false;
+    if (stat(path.c_str(), &st) == 0) {
+        if (S_ISREG(st.st_mode)) return true;
+        const char* kind = S_ISDIR(st.st_mode) ? "a directory" : S_ISFIFO(st.st_mode) ? "a FIFO" : "not a regular file";
+        STAGE_LOGW(kTag, "%s is %s; treated as absent", path.c_str(), kind);
+        return false;
+    }
+    const int err = errno;
+    // Nothing there at all is the usual case and needs no word; a dangling
+    // link counts as nothing there.
+    if (err == ENOENT && lstat(path.c_str(), &st) != 0) return false;
+    if (err != ENOENT) STAGE_LOGW(kTag, "%s cannot be looked at (%s); treated as absent", path.c_str(), std::strerror(err));
+    return false;
+}
+
 long long FileUtils::fileSize(const std::string& path) const {
     struct stat st;
     if (path.empty() || stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
@@ -147,11 +164,18 @@ long long FileUtils::fileSize(const std::string& path) const {
 
 bool FileUtils::readFile(const std::string& path, std::vector<uint8_t>& out, size_t limit) const {
     out.clear();
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
+    // Opened without waiting, so that a FIFO in the file's place cannot hold
+    // the caller until some writer comes; only a regular file is read.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
     struct stat st;
-    if (fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_size) > limit) {
-        std::fclose(f);
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<unsigned long long>(st.st_size) > limit) {
+        close(fd);
+        return false;
+    }
+    FILE* f = fdopen(fd, "rb");
+    if (!f) {
+        close(fd);
         return false;
     }
     uint8_t chunk[65536];

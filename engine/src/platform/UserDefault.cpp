@@ -96,7 +96,7 @@ bool UserDefault::load() {
     values_.clear();
     const std::string path = filePath();
     FileUtils* files = FileUtils::getInstance();
-    if (!files->isFileExist(path)) return true;
+    if (!files->savedFileExists(path)) return true;
     try {
         const long long size = files->fileSize(path);
         if (size > static_cast<long long>(kMaxFileBytes)) {

@@ -25,6 +25,11 @@ public:
     // name is looked up on the search paths. Returns "" when nothing is found.
     std::string fullPathForFilename(const std::string& filename) const;
     bool isFileExist(const std::string& path) const;
+    // For a file the game saved and reads back (the store, a saved picture):
+    // true when `path` is a regular file. Anything else in its place (a
+    // directory, a FIFO, a symlink loop) counts as absent, with one log line;
+    // nothing there at all counts as absent silently.
+    bool savedFileExists(const std::string& path) const;
 
     // The writable directory, always ending in '/'. Taken from
     // setWritablePath, else STAGE_WRITABLE_DIR, else
@@ -35,7 +40,8 @@ public:
     void setWritablePath(const std::string& dir);
 
     // Whole-file read; false (and an empty buffer) when the file cannot be
-    // read or is larger than `limit` bytes (then nothing of it is read).
+    // read, is not a regular file (a FIFO is never waited on) or is larger
+    // than `limit` bytes (then nothing of it is read).
     bool readFile(const std::string& path, std::vector<uint8_t>& out, size_t limit = SIZE_MAX) const;
     // The size of a regular file in bytes; -1 when there is none.
     long long fileSize(const std::string& path) const;
