@@ -47,10 +47,15 @@ for target in "${targets[@]}"; do
   cp -n fuzz/seeds/"$target"/* "$corpus"/
   seed_from_pack "$target" "$corpus"
   # 1 GiB of memory at most: a loader that tries more for a few bytes of
-  # input is a crash here. A minute for one input is a hang even on a busy
-  # machine (none takes more than milliseconds).
+  # input is a crash here. The loaders' inputs are at most 64 KiB, so no
+  # single allocation of theirs needs more than 64 MB: one that asks for more
+  # (a length a chunk claims, a raster a header states) is reported as an
+  # out-of-memory input, even when it would have fitted. A minute for one
+  # input is a hang even on a busy machine (none takes more than milliseconds).
+  limits=(-rss_limit_mb=1024)
+  case "$target" in picture|particle|store) limits+=(-malloc_limit_mb=64) ;; esac
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    "$dir/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=1024 -timeout=60 \
+    "$dir/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len=65536 "${limits[@]}" -timeout=60 \
       -print_final_stats=1 -artifact_prefix="$dir/crashes/$target-" "$corpus" \
       >"$dir/logs/$target.log" 2>&1 &
   pids+=($!)

@@ -92,7 +92,6 @@ private:
     size_t size_ = 0;  // frames in the ring
     bool sourceOver_ = false;
     bool failed_ = false;
-    bool rewindAsked_ = false;
     bool restartSource_ = false;  // the source is past its start
     bool stopping_ = false;
     uint64_t generation_ = 0;     // counts rewinds, so that a chunk decoded across one is dropped

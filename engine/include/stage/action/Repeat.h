@@ -20,8 +20,6 @@ private:
     FiniteTimeAction* inner_ = nullptr;  // retained
     unsigned times_ = 1;
     unsigned total_ = 0;      // runs finished so far
-    float nextDt_ = 0.f;      // end of the current run as a fraction of the whole
-    bool innerIsInstant_ = false;
 };
 
 }  // namespace stage
