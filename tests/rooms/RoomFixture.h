@@ -68,8 +68,17 @@ protected:
     }
     // --- Finding nodes in the room ------------------------------------------
     stage::Node* byTag(int tag) const { return stage::testing::Harness::findByTag(room_, tag); }
+    // The first sprite in the room showing `picture`. When there is none the
+    // test fails with the picture's name and goes on with a blank sprite
+    // outside the room, so a missing node never ends the run.
     stage::Sprite* byPicture(const std::string& picture) const {
-        return stage::testing::Harness::findByPicture(room_, picture);
+        if (stage::Sprite* found = stage::testing::Harness::findByPicture(room_, picture)) return found;
+        ADD_FAILURE() << "no sprite in the room shows " << picture;
+        if (!missing_) {
+            missing_ = stage::Sprite::create();
+            missing_->retain();
+        }
+        return missing_;
     }
     std::vector<stage::Sprite*> allByPicture(const std::string& picture) const {
         return stage::testing::Harness::findAllByPicture(room_, picture);
@@ -85,7 +94,7 @@ protected:
     // A finger goes down on the centre of the first sprite showing `picture`
     // (a tool's panel button); fails the test when there is none.
     void pickTool(const std::string& buttonPicture) {
-        stage::Sprite* button = byPicture(buttonPicture);
+        stage::Sprite* button = stage::testing::Harness::findByPicture(room_, buttonPicture);
         ASSERT_NE(button, nullptr) << "no sprite shows " << buttonPicture;
         finger_ = centreOf(button);
         harness_.touchDown(finger_);
@@ -114,8 +123,13 @@ protected:
     size_t nodeCount() const { return countNodes(harness_.runningScene()); }
     static size_t delegateCount() { return stage::Director::getInstance()->getTouchDispatcher()->delegateCount(); }
 
+    ~RoomTest() override {
+        if (missing_) missing_->release();
+    }
+
     stage::Layer* room_ = nullptr;
     stage::Point finger_;
+    mutable stage::Sprite* missing_ = nullptr;
 };
 
 }  // namespace rooms_test

@@ -2,7 +2,10 @@
 // with or without the layer's touches, finish, one-time step completion, a
 // drop outside, the busy rule, locked buttons, and both hit rules.
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "RoomFixture.h"
 #include "StandInRoom.h"
@@ -187,4 +190,22 @@ TEST_F(LifeCycleTest, HitRules) {
         room->tools_->follow(row.tool, row.probe);
         EXPECT_EQ(room->tools_->reached(row.tool), row.reached) << row.why;
     }
+}
+
+// The rooms' finder: a picture that is not in the room fails the test with
+// its name, and the test goes on (its next steps use what it was given).
+TEST_F(LifeCycleTest, APictureThatIsNotInTheRoomFailsWithItsNameAndTheTestGoesOn) {
+    testing::TestPartResultArray failures;
+    stage::Point centre(-1, -1);
+    {
+        testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        stage::Sprite* missing = byPicture("No_Such_Picture.png");
+        centre = centreOf(missing);
+    }
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures.GetTestPartResult(0).nonfatally_failed());
+    EXPECT_NE(std::string(failures.GetTestPartResult(0).message()).find("No_Such_Picture.png"), std::string::npos);
+    EXPECT_EQ(centre, stage::Point(0, 0));
+    EXPECT_NE(byPicture("Penal_Button_1.png"), nullptr);
 }
