@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "Design.h"
 #include "DressupView.h"
@@ -71,6 +72,21 @@ protected:
         return shown(c->part(CharacterPart::ClothTop)) && shown(c->part(CharacterPart::ClothBottom));
     }
     bool nextShown() const { return shown(view()->fetchChrome()->nextMenu()); }
+
+    // A node's box in design points.
+    static stage::Rect worldBox(const stage::Node* node) {
+        const stage::Point a = node->convertToWorldSpace(Point(0, 0));
+        const stage::Point b = node->convertToWorldSpace(
+            Point(node->getContentSize().width, node->getContentSize().height));
+        return stage::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+    }
+    // The pad's buttons: the five dresses and the close button.
+    std::vector<stage::Node*> padItems(DressupView* v) const {
+        std::vector<stage::Node*> items;
+        for (int n = 1; n <= 5; ++n) items.push_back(byPicture("Girl_Dress_" + std::to_string(n) + ".png"));
+        items.push_back(Harness::findByPicture(v->fetchPad(), "Menu_close.png"));
+        return items;
+    }
 };
 
 }  // namespace
@@ -150,7 +166,20 @@ TEST_F(DressupViewTest, ThePadOpensAgainRightAfterAChoice) {
     openPad();
     chooseDress(1);
     harness_.stepSeconds(0.2);
-    tapPicture("Dress-Up-Button.png");  // before the closing 0.6 s after the choice
+    // Before the closing 0.6 s after the choice the pad still lies over most
+    // of the button (dress 4 covers its middle): tap where no pad item is.
+    const stage::Rect button = worldBox(v->fetchDressUpButton());
+    Point free(-1, -1);
+    for (float y = button.getMinY() + 1; y < button.getMaxY() && free.x < 0; y += 1) {
+        for (float x = button.getMinX() + 1; x < button.getMaxX() && free.x < 0; x += 1) {
+            bool covered = false;
+            for (stage::Node* item : padItems(v)) covered = covered || worldBox(item).containsPoint(Point(x, y));
+            if (!covered) free = Point(x, y);
+        }
+    }
+    ASSERT_GE(free.x, 0) << "the open pad covers the whole button";
+    harness_.tap(free);
+    EXPECT_TRUE(v->fetchPadOpen()) << "the tap did not reach the button";
     harness_.stepSeconds(1.0);
     EXPECT_FLOAT_EQ(v->fetchPad()->getScale(), 0) << "the closing shrank it";
     openPad();
