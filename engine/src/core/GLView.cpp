@@ -1,6 +1,7 @@
 #include "stage/core/GLView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "stage/base/Log.h"
 #include "stage/core/Director.h"
@@ -141,6 +142,18 @@ void GLView::dispatchQueuedInput() {
             Point design = frameToDesign(event.points[i]);
             Point inView(design.x, designSize_.height - design.y);
             auto it = std::find_if(touches_.begin(), touches_.end(), [&](const auto& p) { return p.first == id; });
+            // The host's floats can be anything. A point that is not finite
+            // (or becomes so in design points) is dropped: a begin or move
+            // there never reaches a screen, an end or cancel ends the touch
+            // where it last was.
+            const bool finite = std::isfinite(inView.x) && std::isfinite(inView.y);
+            if (!finite) {
+                const bool ends = event.kind == InputKind::End || event.kind == InputKind::Cancel;
+                STAGE_LOGW(kTag, "touch %d at (%g, %g) is not a finite point; %s", id, event.points[i].x,
+                           event.points[i].y, ends && it != touches_.end() ? "it ends where it last was" : "dropped");
+                if (!ends || it == touches_.end()) continue;
+                inView = it->second->getLocationInView();
+            }
             if (event.kind == InputKind::Begin) {
                 if (it != touches_.end()) {
                     STAGE_LOGW(kTag, "touch %d began twice; ignoring the second begin", id);
