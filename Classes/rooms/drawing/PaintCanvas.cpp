@@ -1,5 +1,6 @@
 #include "PaintCanvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "VYNImage.h"
@@ -20,6 +21,7 @@ const stage::BlendFunc kEraserBlend{stage::blend::ZERO, stage::blend::ONE_MINUS_
 }  // namespace
 
 void PaintCanvas::build(stage::Node* board, const stage::Size& window, float stretchX, float stretchY) {
+    board_ = window;
     canvas_ = stage::RenderTexture::create(std::floor(window.width), std::floor(window.height));
     if (canvas_) {
         canvas_->setPosition(window.width / 2, window.height / 2);
@@ -51,18 +53,67 @@ void PaintCanvas::dot(const stage::Point& point) {
 int PaintCanvas::stroke(const stage::Point& current, const stage::Point& previous,
                         const std::function<void()>& afterStamp) {
     if (!canvas_) return 0;
+    if (!std::isfinite(current.x) || !std::isfinite(current.y) || !std::isfinite(previous.x) ||
+        !std::isfinite(previous.y))
+        return 0;
     const stage::Point back = previous - current;
+    // In double: a move of 1e20 points has a square past float.
+    const double dx = static_cast<double>(previous.x) - current.x, dy = static_cast<double>(previous.y) - current.y;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    if (!(length > 0)) return 0;
+    // Only the part of the move where a stamp can touch the board is
+    // stamped: the board grown by half the brush on each side. So no move
+    // stamps more than the board is long, however far the finger went.
+    double from = 0, to = 1;
+    if (!clipToBoard(current, dx, dy, from, to)) return 0;
+    long long first = 0, last = 0;
     const float distance = std::sqrt(back.x * back.x + back.y * back.y);
-    if (distance <= 0) return 0;
-    const int last = static_cast<int>(std::floor(distance));
+    const bool whole = from == 0 && to == 1;
+    if (whole) {
+        if (!(distance > 0)) return 0;
+        last = static_cast<long long>(std::floor(distance));
+    } else {
+        first = static_cast<long long>(std::ceil(from * length));
+        last = static_cast<long long>(std::floor(to * length));
+        if (last < first) return 0;
+    }
     canvas_->begin();
-    for (int i = last; i >= 0; --i) {
-        const float t = static_cast<float>(i) / distance;
-        stampAt(stage::Point(current.x + back.x * t, current.y + back.y * t));
+    for (long long i = last; i >= first; --i) {
+        if (whole) {
+            const float t = static_cast<float>(i) / distance;
+            stampAt(stage::Point(current.x + back.x * t, current.y + back.y * t));
+        } else {
+            const double t = static_cast<double>(i) / length;
+            stampAt(stage::Point(static_cast<float>(current.x + dx * t), static_cast<float>(current.y + dy * t)));
+        }
         if (afterStamp) afterStamp();
     }
     canvas_->end();
-    return last + 1;
+    return static_cast<int>(last - first + 1);
+}
+
+bool PaintCanvas::clipToBoard(const stage::Point& start, double alongX, double alongY, double& from, double& to) const {
+    const stage::Size brush = brush_->getContentSize();
+    const double marginX = brush.width * std::fabs(brush_->getScaleX()) / 2 + 1;
+    const double marginY = brush.height * std::fabs(brush_->getScaleY()) / 2 + 1;
+    // Liang-Barsky: the part of start + along * t, t in [from, to], inside
+    // [-marginX, width + marginX] x [-marginY, height + marginY].
+    const double p[4] = {-alongX, alongX, -alongY, alongY};
+    const double q[4] = {start.x + marginX, board_.width + marginX - start.x, start.y + marginY,
+                         board_.height + marginY - start.y};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0) return false;
+            continue;
+        }
+        const double r = q[k] / p[k];
+        if (p[k] < 0) {
+            from = std::max(from, r);
+        } else {
+            to = std::min(to, r);
+        }
+    }
+    return from <= to;
 }
 
 void PaintCanvas::clear() {

@@ -40,8 +40,10 @@ public:
     void dot(const stage::Point& point);
     // The stamps of one move from near `previous` to `current`: for i from
     // floor(d) down to 0 a stamp at current + (previous - current) × i / d,
-    // d being the distance, `afterStamp` called after each one. Nothing when
-    // the points coincide. Returns the number of stamps.
+    // d being the distance, `afterStamp` called after each one, leaving out
+    // the stamps that cannot touch the board (so a move far off it costs no
+    // more than one across it). Nothing when the points coincide or one is
+    // not finite. Returns the number of stamps.
     int stroke(const stage::Point& current, const stage::Point& previous, const std::function<void()>& afterStamp);
     // Clears the paint to fully transparent.
     void clear();
@@ -59,7 +61,11 @@ public:
 
 private:
     void stampAt(const stage::Point& point);
+    // Narrows [from, to] to the part of start + (alongX, alongY) × t where a
+    // stamp can touch the board; false when no part can.
+    bool clipToBoard(const stage::Point& start, double alongX, double alongY, double& from, double& to) const;
 
+    stage::Size board_;
     stage::RenderTexture* canvas_ = nullptr;
     VYNImage* brush_ = nullptr;
     long stamps_ = 0;
