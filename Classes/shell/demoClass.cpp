@@ -18,6 +18,8 @@ namespace {
 
 // Scales closer than this are the same squeeze.
 const float kSameScale = 1e-5f;
+// The tag of the squeeze's scale action on the scene.
+const int kSqueezeTag = 0x5ca1e;
 
 void callVantoro(const char* method) {
     JniBridge::callStaticMethod(HostClasses::kVantoro, method, HostClasses::kReturnsVantoro);
@@ -81,11 +83,20 @@ void demoClass::ScaleMyView_Global() {
     if (ratio > 1.0f) ratio = 1.0f;
     STAGE_LOGD(tag, "Scale : %f", ratio);
 
-    // A finished squeeze can end a rounding step away from its target (the
-    // scale action interpolates in float); that is the same scale, not a new
-    // one. Neighbouring host values differ by 0.01.
-    if (std::fabs(ratio - scene->getScaleY()) > kSameScale) {
-        scene->runAction(stage::ScaleTo::create(0.5f, 1.0f, ratio));
+    // What is compared is the ratio asked last: the end of a squeeze still
+    // under way (two callbacks in one frame: the second wins), else the
+    // scale on screen. A finished squeeze can end a rounding step away from
+    // its target (the scale action interpolates in float); that is the same
+    // scale, not a new one. Neighbouring host values differ by 0.01.
+    float asked = scene->getScaleY();
+    if (auto* squeezing = dynamic_cast<stage::ScaleTo*>(scene->getActionByTag(kSqueezeTag))) {
+        asked = squeezing->targetScaleY();
+    }
+    if (std::fabs(ratio - asked) > kSameScale) {
+        scene->stopActionByTag(kSqueezeTag);
+        stage::ScaleTo* squeeze = stage::ScaleTo::create(0.5f, 1.0f, ratio);
+        squeeze->setTag(kSqueezeTag);
+        scene->runAction(squeeze);
         store->setFloatForKey("Scale_Ratio", ratio);
         store->flush();
         STAGE_LOGD(tag, "Scale : %f", store->getFloatForKey("Scale_Ratio", 1.0f));

@@ -84,6 +84,34 @@ TEST_F(ViewScalingTest, TheSameValueTwiceNeitherAnimatesNorWrites) {
     EXPECT_EQ(store()->getFloatForKey("Scale_Ratio"), 0.5f);
 }
 
+TEST_F(ViewScalingTest, OfTwoCallbacksInOneFrameTheLastWins) {
+    const struct {
+        const char* why;
+        const char* first;
+        const char* second;
+        int framesBetween;
+        float ratio;
+    } cases[] = {
+        {"squeezed to 8 %, then the full height", "-10", "99", 0, 1.0f},
+        {"90, then 50", "90", "50", 0, 0.52f},
+        {"50, then back to 90 while the first still runs", "50", "90", 10, 0.92f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        harness_.runScene(sceneWithLayer());
+        HostCallbacks::ScaleMyView(c.first);
+        harness_.stepFrames(c.framesBetween);
+        HostCallbacks::ScaleMyView(c.second);
+        EXPECT_EQ(running()->numberOfRunningActions(), 1u);
+        harness_.stepFrames(31);
+        EXPECT_FLOAT_EQ(running()->getScaleY(), c.ratio);
+        EXPECT_FLOAT_EQ(store()->getFloatForKey("Scale_Ratio"), c.ratio);
+        // Back to the launch's full height for the next row.
+        HostCallbacks::ScaleMyView("99");
+        harness_.stepFrames(31);
+    }
+}
+
 TEST_F(ViewScalingTest, NinetyNineAndAboveMeanTheFullHeight) {
     store()->setFloatForKey("Scale_Ratio", 0.5f);
     for (const char* value : {"99", "100", "250"}) {

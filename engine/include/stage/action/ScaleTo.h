@@ -10,6 +10,8 @@ public:
     static ScaleTo* create(float duration, float scaleX, float scaleY);
     void startWithTarget(Node* target) override;
     void update(float t) override;
+    // The vertical factor it scales to.
+    float targetScaleY() const { return endY_; }
 
 protected:
     float startX_ = 1.f, startY_ = 1.f;
