@@ -11,6 +11,7 @@
 
 #include "Design.h"
 #include "RoomFixture.h"
+#include "StickerBoard.h"
 #include "GameState.h"
 #include "LevelScreen.h"
 #include "VYNScroll.h"
@@ -451,11 +452,33 @@ TEST_F(DesignTest, TheWipeClearsPaintAndStickersAndNewStickersTakeLaterTags) {
     harness_.drag(Point(40, 300), Point(100, 300), 6);
     tapSide(5);
     EXPECT_EQ(canvasAt(Point(70, 300))[3], 0);
-    for (int tag : {999999, second}) EXPECT_GT(sticker(tag)->getPositionX(), 1e6);
+    for (int tag : {999999, second}) EXPECT_EQ(sticker(tag), nullptr) << "a wiped sticker is removed";
     const int third = placeSticker(3);
     EXPECT_EQ(third, 1000001);
     EXPECT_NEAR(sticker(third)->getPositionX(), at(370, 450).x, 1e-3);
     EXPECT_EQ(d->fetchStickers().fetchCount(), 3);
+}
+
+TEST_F(DesignTest, TheBoardHoldsFortyStickersAndTheOldestMakeRoom) {
+    Design* d = openBoard();
+    placeSticker(1);
+    const size_t nodesWithOne = nodeCount();
+    // Tap after tap on the open panel, as a child does.
+    for (int i = 0; i < 3 * StickerBoard::kMaxStickers; ++i) tapItem(Buttons_Button_Panel_Menu, 3000 + 1 + i % 3);
+    harness_.stepSeconds(0.6);
+    const StickerBoard& stickers = d->fetchStickers();
+    EXPECT_EQ(stickers.fetchCount(), 1 + 3 * StickerBoard::kMaxStickers);
+    EXPECT_EQ(stickers.fetchOnBoard(), StickerBoard::kMaxStickers);
+    EXPECT_LE(nodeCount(), nodesWithOne + StickerBoard::kMaxStickers - 1);
+    const int newest = 999999 + stickers.fetchCount() - 1;
+    EXPECT_EQ(sticker(999999), nullptr) << "the oldest went first";
+    EXPECT_EQ(sticker(newest - StickerBoard::kMaxStickers), nullptr);
+    EXPECT_NE(sticker(newest - StickerBoard::kMaxStickers + 1), nullptr);
+    EXPECT_NE(sticker(newest), nullptr);
+    // The wipe takes them all off the board.
+    tapSide(5);
+    EXPECT_EQ(stickers.fetchOnBoard(), 0);
+    EXPECT_EQ(nodeCount(), nodesWithOne - 1);
 }
 
 TEST_F(DesignTest, HomeAndBackLeadToPatientSelection) {

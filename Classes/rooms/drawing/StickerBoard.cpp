@@ -10,8 +10,6 @@ namespace {
 // Stickers sit above the paint and the panels' strip.
 const int kStickerZ = 100;
 const float kGlideTime = 0.5f;
-// Where the wipe sends every sticker, design points: far outside any window.
-const stage::Point kWiped(54665464.0f, 6465465856.0f);
 
 }  // namespace
 
@@ -25,6 +23,11 @@ void StickerBoard::build(stage::Node* board, float stretchX, float stretchY, flo
 }
 
 int StickerBoard::place(const std::string& picture, const stage::Point& from) {
+    // The board holds kMaxStickers at most: the oldest makes room.
+    while (onBoard_.size() >= static_cast<size_t>(kMaxStickers)) {
+        removeSticker(onBoard_.front());
+        onBoard_.pop_front();
+    }
     const int tag = kFirstTag + count_;
     stage::Sprite* sticker = stage::Sprite::create(picture);
     sticker->setPosition(from);
@@ -35,6 +38,7 @@ int StickerBoard::place(const std::string& picture, const stage::Point& from) {
     sticker->runAction(VYNMoveTo::applyMove(kGlideTime, rest_.x, rest_.y));
     board_->reorderChild(sticker, kStickerZ);
     ++count_;
+    onBoard_.push_back(tag);
     return tag;
 }
 
@@ -52,7 +56,7 @@ int StickerBoard::pick(const stage::Point& point, bool& missedOne) const {
     // In creation order, so of overlapping stickers the last-created wins.
     int picked = 0;
     missedOne = false;
-    for (int tag = kFirstTag; tag < kFirstTag + count_; ++tag) {
+    for (int tag : onBoard_) {
         if (holds(tag, point)) {
             picked = tag;
         } else {
@@ -90,11 +94,13 @@ void StickerBoard::pinch(int tag, const stage::Point& a1, const stage::Point& a2
 }
 
 void StickerBoard::wipe() {
-    for (int tag = kFirstTag; tag < kFirstTag + count_; ++tag) {
-        stage::Sprite* sticker = fetchSticker(tag);
-        if (!sticker) continue;
-        // A sticker still gliding in would otherwise come back.
+    for (int tag : onBoard_) removeSticker(tag);
+    onBoard_.clear();
+}
+
+void StickerBoard::removeSticker(int tag) {
+    if (stage::Sprite* sticker = fetchSticker(tag)) {
         sticker->stopAllActions();
-        sticker->setPosition(kWiped);
+        sticker->removeFromParent();
     }
 }

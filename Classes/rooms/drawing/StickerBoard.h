@@ -6,12 +6,14 @@
 // Who calls it: Design, from its sticker panels (place), its touch
 // callbacks (pick, drag, pinch) and its wipe button. A plain object owned by
 // the board; the stickers are the board's children, found again by tag
-// (999999, 1000000, ... in creation order), and never removed while the
-// board lives: the wipe parks them far outside the window and later
-// stickers take the next tags.
+// (999999, 1000000, ... in creation order; later stickers always take the
+// next tags). The board holds at most kMaxStickers: placing one more
+// removes the oldest, so a child tapping on and on keeps the frame cheap.
+// The wipe removes every sticker.
 //
 // Points are design points of the board.
 
+#include <deque>
 #include <string>
 
 #include "stage/base/Geometry.h"
@@ -24,6 +26,9 @@ class Sprite;
 class StickerBoard {
 public:
     static constexpr int kFirstTag = 999999;
+    // Stickers on the board at once, the most a child can place over the
+    // board and still see each one.
+    static constexpr int kMaxStickers = 40;
 
     // The board the stickers are added to; u is the layout scale, the
     // smallest pinched size (the largest is 2u).
@@ -42,7 +47,7 @@ public:
     // previous), between u and 2u, about the two fingers.
     void pinch(int tag, const stage::Point& a1, const stage::Point& a2, const stage::Point& b1,
                const stage::Point& b2);
-    // Every sticker far outside the window; the count is kept.
+    // Removes every sticker; the count is kept.
     void wipe();
 
     // Whether the box of sticker `tag` holds `point`.
@@ -50,12 +55,17 @@ public:
     stage::Sprite* fetchSticker(int tag) const;
     // Stickers created so far (the board's Sticker_Count).
     int fetchCount() const { return count_; }
+    // Stickers on the board now.
+    int fetchOnBoard() const { return static_cast<int>(onBoard_.size()); }
 
 private:
+    void removeSticker(int tag);
+
     stage::Node* board_ = nullptr;
     float stretchX_ = 1.0f;
     float stretchY_ = 1.0f;
     float layoutScale_ = 1.0f;
     stage::Point rest_;
     int count_ = 0;
+    std::deque<int> onBoard_;  // tags, oldest first
 };
