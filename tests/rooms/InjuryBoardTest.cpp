@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <vector>
 
 #include "RoomFixture.h"
@@ -263,4 +265,23 @@ TEST_F(BoardTest, AThousandMoreOpeningsAddNoNodesAndNoTouchDelegates) {
     EXPECT_TRUE(board->isOpen());
     EXPECT_EQ(ticksShown(board).size(), 10u);
     EXPECT_NEAR(board->boardItem()->getScale(), kSx, 1e-4);
+}
+
+// Opening, the board grows in over 0.2 s, then turns 5° one way and back
+// over 0.2 s each: it never leans further, nor the other way.
+TEST_F(BoardTest, TheOpenBoardGrowsThenLeansFiveDegreesAndBack) {
+    InjuryBoard* board = openBoardRoom<DiagnosisStandIn>();
+    tapSmallBoard(board);
+    float most = 0, least = 0;
+    int mostAt = 0;
+    for (int k = 1; k <= 60; ++k) {
+        harness_.stepFrames(1);
+        const float r = board->boardItem()->getRotation();
+        if (r > most) most = r, mostAt = k;
+        least = std::min(least, r);
+    }
+    EXPECT_NEAR(most, 5.0f, 0.1f);
+    EXPECT_NEAR(mostAt / 60.0f, 0.4f, 0.05f) << "the lean peaks once the growing and the first turn are done";
+    EXPECT_GE(least, -1e-3f);
+    EXPECT_NEAR(board->boardItem()->getRotation(), 0, 1e-3);
 }

@@ -178,3 +178,28 @@ TEST_F(ChromeTest, SoundSettingAtSceneStart) {
         EXPECT_FLOAT_EQ(lastVolume(AudioCall::Kind::SetEffectsVolume), row.effects) << row.flag;
     }
 }
+
+// A press of next shrinks the button to 0.9 of its size over 0.15 s and
+// brings it back over the next 0.15 s. (Here the room stays: its leave is
+// only counted, so the whole pulse plays.)
+TEST_F(ChromeTest, TheNextButtonPulsesToNineTenthsWhenPressed) {
+    stage::Scene* scene = stage::Scene::create();
+    stage::Layer* room = stage::Layer::create();
+    scene->addChild(room);
+    int leaves = 0;
+    PlaySceneChrome chrome(room, PlayRoom::Diagnosis, [&leaves](PlaySceneChrome::SceneFactory, bool) { ++leaves; });
+    chrome.Buttons_Create();
+    show<stage::Layer>(scene);
+    harness_.tap(centreOf(chrome.nextItem()));
+    ASSERT_EQ(leaves, 1);
+    float least = kU;
+    int leastAt = 0;
+    for (int k = 1; k <= 24; ++k) {
+        harness_.stepFrames(1);
+        const float s = chrome.nextItem()->getScale();
+        if (s < least) least = s, leastAt = k;
+    }
+    EXPECT_NEAR(least, 0.9f * kU, 1e-4f);
+    EXPECT_NEAR(leastAt / 60.0f, 0.15f, 0.03f);
+    EXPECT_NEAR(chrome.nextItem()->getScale(), kU, 1e-4f);
+}
