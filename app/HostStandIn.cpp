@@ -53,6 +53,9 @@ void HostStandIn::install() {
         onHostCall(call.classPath, call.method, argumentText(call.args), stringArg);
     });
     installed_ = true;
+    // What a process killed while it copied a picture left behind goes, as
+    // it does from the writable directory.
+    stage::FileUtils::getInstance()->removeStaleTemporaries(picturesDir());
 }
 
 void HostStandIn::uninstall() {

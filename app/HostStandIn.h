@@ -21,7 +21,9 @@ public:
     HostStandIn& operator=(const HostStandIn&) = delete;
     ~HostStandIn();
 
-    // Takes every host call the game makes from now on.
+    // Takes every host call the game makes from now on, and removes the
+    // temporaries that processes killed during a copy left in the pictures
+    // folder (FileUtils::removeStaleTemporaries).
     void install();
     void uninstall();
 

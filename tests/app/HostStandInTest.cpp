@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -55,6 +57,24 @@ TEST_F(HostStandInTest, SaveCopiesThePictureAndKeepsEarlierOnes) {
     EXPECT_EQ(readAll(writable_ + "-pictures/Image_Save-2.png"), "second");
     // The original stays where the game put it.
     EXPECT_EQ(readAll(writable_ + "/Image_Save.png"), "second");
+}
+
+TEST_F(HostStandInTest, TemporariesOfAKilledCopyAreSweptFromThePicturesFolder) {
+    pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    ASSERT_GT(dead, 0);
+    waitpid(dead, nullptr, 0);
+    const std::string dir = HostStandIn::picturesDir();
+    fs::create_directories(dir);
+    const std::string left = dir + "Image_Save.png.1.tmp." + std::to_string(dead);
+    const std::string ours = dir + "Image_Save.png.2.tmp." + std::to_string(getpid());
+    writeAll(left, "half a picture");
+    writeAll(ours, "a copy under way");
+    HostStandIn host;
+    host.install();
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_TRUE(fs::exists(ours)) << "a live process's temporary stays";
+    host.uninstall();
 }
 
 TEST_F(HostStandInTest, RefusesNamesOutsideTheWritableDirectoryAndMissingPictures) {
