@@ -1,6 +1,5 @@
 #include "ClinicProgram.h"
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +21,7 @@
 #include "HostStandIn.h"
 #include "InputMapper.h"
 #include "Options.h"
+#include "ResidentMemory.h"
 #include "ScriptParser.h"
 #include "ScriptPlayer.h"
 #include "StateWriter.h"
@@ -231,9 +231,7 @@ int ClinicProgram::run(int argc, char** argv) {
         std::snprintf(line, sizeof line, "texture cache at exit: %zu textures, %.1f KB", cache->textureCount(),
                       cache->memoryBytes() / 1024.0);
         stats.addExitLine(line);
-        struct rusage usage {};
-        getrusage(RUSAGE_SELF, &usage);
-        std::snprintf(line, sizeof line, "peak resident memory: %.1f MB", usage.ru_maxrss / 1024.0);
+        std::snprintf(line, sizeof line, "peak resident memory: %.1f MB", ResidentMemory::peakMB());
         stats.addExitLine(line);
         std::fputs(stats.report(width, height).c_str(), stdout);
     }

@@ -17,3 +17,15 @@ ResidentMemory::Sample ResidentMemory::now() {
     std::fclose(f);
     return s;
 }
+
+double ResidentMemory::peakMB() {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char line[256];
+    unsigned long kb = 0;
+    while (std::fgets(line, sizeof line, f)) {
+        if (std::sscanf(line, "VmHWM: %lu kB", &kb) == 1) break;
+    }
+    std::fclose(f);
+    return static_cast<double>(kb) / 1024.0;
+}

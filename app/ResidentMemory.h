@@ -14,4 +14,9 @@ public:
     // One read of /proc/self/statm: a few microseconds, cheap enough for
     // every frame.
     static Sample now();
+    // The highest resident size of this process's own memory so far
+    // (VmHWM in /proc/self/status), in MB; 0 where it is not there. Unlike
+    // getrusage's maximum, it leaves out whatever the process that started
+    // this program held before the exec.
+    static double peakMB();
 };

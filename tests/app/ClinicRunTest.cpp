@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,7 @@
 #include <cstring>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "GameEntry.h"
 #include "stage/render/Image.h"
@@ -135,6 +138,33 @@ TEST_F(ClinicRun, ScriptWritesStateAndShotsThroughTheRealInputPath) {
     const uint8_t* topBefore = first.pixelAt(150, 2);
     const uint8_t* topAfter = squeezed.pixelAt(150, 2);
     EXPECT_NE(std::vector<uint8_t>(topBefore, topBefore + 3), std::vector<uint8_t>(topAfter, topAfter + 3));
+}
+
+TEST_F(ClinicRun, StatsReportTheProgramsOwnPeakNotTheLaunchersBeforeTheExec) {
+    // A launcher that holds 400 MB when it execs the program: getrusage's
+    // maximum would report at least that.
+    constexpr size_t kLauncherBytes = size_t(400) << 20;
+    const std::string out = dir_ + "/stats.txt";
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        std::vector<char> held(kLauncherBytes, 1);
+        const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || dup2(fd, 1) < 0 || chdir(dir_.c_str()) != 0) _exit(99);
+        execl(CLINIC_BINARY, CLINIC_BINARY, "--headless", "--fast", "--frame", "64x96", "--frames", "3", "--stats",
+              "--writable-dir", "data", static_cast<char*>(nullptr));
+        _exit(98 + (held[0] == 0));
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    const std::string text = readAll(out);
+    const size_t at = text.find("peak resident memory: ");
+    ASSERT_NE(at, std::string::npos) << text;
+    const double peakMB = std::atof(text.c_str() + at + std::strlen("peak resident memory: "));
+    EXPECT_GT(peakMB, 1.0);
+    EXPECT_LT(peakMB, kLauncherBytes / (1024.0 * 1024.0)) << text;
 }
 
 TEST_F(ClinicRun, HostOptionsSendTheirCallbacksAfterTheFirstFrame) {
