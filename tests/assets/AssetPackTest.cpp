@@ -204,8 +204,10 @@ TEST(AssetPictures, HitZonesAreInvisibleAndFingerSized) {
     const Zone zones[] = {
         {"hidden.png", 60, 100},
         {"tray_hide.png", 60, 160},
-        // shown at half the stretched scale for the first pull of the blanket
-        {"playare_cloth_intersect.png", 120, 200},
+        // shown at half the stretched scale for the first pull of the blanket,
+        // and tall enough there to reach the guide hand's fingertip at the
+        // blanket's top edge
+        {"playare_cloth_intersect.png", 120, 600},
     };
     for (const auto& z : zones) {
         stage::Image img = load(z.name);

@@ -102,13 +102,13 @@ TEST_F(FractureXrayView, TheBodyShowsOnlyThroughTheMasksHole) {
             }
         }
     }
-    // Pixels on the hole's soft rim are neither; the hole is the mask's window: a disc of 81 layout px radius round
-    // (280, 530), 216 units left of and 58 above the locked machine's grip.
-    const double expected = 3.14159 * 81 * 320 / 768 * 81 * 480 / 1024;
+    // Pixels on the hole's soft rim are neither; the hole is the mask's window: a disc of 91 layout px radius round
+    // (280, 492), 216 units left of and 20 above the locked machine's grip.
+    const double expected = 3.14159 * 91 * 320 / 768 * 91 * 480 / 1024;
     EXPECT_NEAR(holePixels, expected, expected * 0.1);
     if (holePixels > 0) {
         EXPECT_NEAR(sumX / holePixels, 280 * 320 / 768.0, 3);
-        EXPECT_NEAR(sumY / holePixels, 530 * 480 / 1024.0, 3);
+        EXPECT_NEAR(sumY / holePixels, 492 * 480 / 1024.0, 3);
     }
     EXPECT_GT(bluish, holePixels * 9 / 10) << "the X-ray body picture does not show in the hole";
     EXPECT_EQ(badOutside, 0) << "outside the hole the frame differs from the room's copy";

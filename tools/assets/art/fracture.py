@@ -134,12 +134,14 @@ ICONS = {
 # ----------------------------------------------------------------------------
 # X-ray machine: a round scanning head whose window is the mask's hole.
 # Pieces 1, 2 and 3 share one size and the anchor (95 %, 50 %); the window's
-# centre lies 216 layout units left of the anchor and 58 above it, so that
-# with the anchor on the fracture zone the window sits over the left upper arm.
+# centre lies 216 layout units left of the anchor and 20 above it, so that
+# with the anchor on the fracture zone the window sits over the left upper
+# arm, the fracture in its upper half and the guide arrow's fingertip (which
+# ends its sweep 107 units under (271, 543)) in its lower half.
 
 def _window(w, h):
     ax, ay = w * 0.95, h * 0.5
-    return ax - 216, ay - 58, 80
+    return ax - 216, ay - 20, 90
 
 
 @picture(r"Move_Xray1\.png")

@@ -242,7 +242,9 @@ def blank_button(name, w, h):
     return s
 
 
-HINTS = {1: "Mouth", 2: "Mouth", 3: "Chest", 4: "Arm", 5: "Arm",
+# Each names the body part drawn where the tool is taken: the ECG lead is
+# taken at the tummy, just above the skirt.
+HINTS = {1: "Mouth", 2: "Mouth", 3: "Tummy", 4: "Arm", 5: "Arm",
          6: "Splinters", 7: "Bone", 8: "Bone", 9: "Arm"}
 
 
@@ -287,10 +289,11 @@ def touch_hand(name, w, h):
 @picture(r"indication\.png")
 def indication(name, w, h):
     # the guide hand points up (the game turns it); its fingertip is at the
-    # top edge, 85 units from its centre, so that turned downwards above the
-    # lamp's cord it reaches the cord's top
+    # top edge, 107 units from its centre: turned downwards above the lamp's
+    # cord it reaches into the cord, and at the X-ray's sweep it points into
+    # the machine's window locked on the arm
     s, ctx = surface(w, h)
-    pointing_hand(ctx, w / 2, 57, 1.0, colour=(1.0, 0.92, 0.55))
+    pointing_hand(ctx, w / 2, 58, 1.0, colour=(1.0, 0.92, 0.55))
     return s
 
 
@@ -383,9 +386,11 @@ def syringe_barrel(name, w, h):
     use = "Use" in name
     s, ctx = surface(w, h)
     cx = w / 2
-    # needle from +92 to the tip at +110 (the needle probe sits above it)
+    # needle from +92 to the tip at +106; the needle probe sits 24 above the
+    # tip, so that the tip brought to the pointer hand's fingertip (placed on
+    # the arm's mark) takes the mark into the probe
     ctx.move_to(cx, _lu(h, 90))
-    ctx.line_to(cx, _lu(h, 111))
+    ctx.line_to(cx, _lu(h, 106))
     rgb(ctx, (0.45, 0.5, 0.55))
     ctx.set_line_width(3)
     ctx.stroke()
