@@ -75,9 +75,12 @@ def room(name, w, h):
 @picture(r"Playarea_Window\.png")
 def window(name, w, h):
     # 600 x 300 centred at (374, 997): frame from layout 847 upwards, the
-    # glass (clear) from 922 up, with curtains at both sides
+    # glass (clear) from 950 up, with curtains at both sides. The glass ends
+    # above the road picture's lower edge (943), and above what the diagnosis
+    # room's taller copy of the room shows of the bed under its own
+    # see-through band, so only the road is ever seen through it.
     s, ctx = surface(w, h)
-    gx0, gx1, gy1 = 26, w - 26, 225  # glass: x range and its lowest picture row
+    gx0, gx1, gy1 = 26, w - 26, 197  # glass: x range and its lowest picture row
     ctx.rectangle(0, 0, w, h)
     ctx.rectangle(gx0, 0, gx1 - gx0, gy1)
     ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
@@ -163,8 +166,11 @@ def lamp_room(name, w, h):
 
 def _lamp(ctx, w, h, lit):
     # shade centred in the picture, bulb under it; the cord hangs from the
-    # bottom-left of the shade (the cord picture's own anchor)
-    cx, cy = w / 2 + 16, 70
+    # bottom-left of the shade (the cord picture's own anchor). The picture
+    # is larger than the shade on every side by more than the lit glow's
+    # reach (150), so the glow fades out inside it instead of being cut off
+    # at its edges.
+    cx, cy = w / 2 + 16, h / 2 - 50
     if lit:
         g = cairo.RadialGradient(cx, cy + 80, 10, cx, cy + 80, 150)
         g.add_color_stop_rgba(0, 1, 0.95, 0.6, 0.9)
@@ -365,9 +371,24 @@ def next_button(name, w, h):
     return round_button(w, h, GREEN, icon_arrow)
 
 
-@picture(r"injury_Close-Button\.png|Menu_close\.png")
+def icon_cross_big(ctx):
+    # a cross filling the button's face, for a close button a finger must find
+    for a in (math.pi / 4, -math.pi / 4):
+        ctx.save()
+        ctx.rotate(a)
+        rrect(ctx, -38, -9, 76, 18, 9)
+        ctx.restore()
+        fill_stroke(ctx, WHITE, OUTLINE, 4)
+
+
+@picture(r"Menu_close\.png")
 def close_button(name, w, h):
     return round_button(w, h, RED, icon_cross_x)
+
+
+@picture(r"injury_Close-Button\.png")
+def board_close_button(name, w, h):
+    return round_button(w, h, RED, icon_cross_big)
 
 
 @picture(r"Penal-2 - NEW\.png")
