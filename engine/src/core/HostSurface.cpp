@@ -1,10 +1,8 @@
 #include "stage/core/HostSurface.h"
 
-#include <EGL/egl.h>
-#include <SDL2/SDL.h>
-
 #include <memory>
 
+#include "core/GLContextProbe.h"
 #include "stage/base/Log.h"
 #include "stage/core/Director.h"
 #include "stage/render/GLContext.h"
@@ -28,13 +26,6 @@ SurfaceState& state() {
     return *s;
 }
 
-// A host's context is current through EGL (phones, Mesa) or through SDL
-// (a desktop window made by SDL, possibly on GLX).
-bool glContextCurrent() {
-    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GL_GetCurrentContext()) return true;
-    return eglGetCurrentContext() != EGL_NO_CONTEXT;
-}
-
 }  // namespace
 
 void HostSurface::attach(int width, int height, const Size& designSize) {
@@ -45,7 +36,7 @@ void HostSurface::attach(int width, int height, const Size& designSize) {
     }
     bool made = false;
     if (!s.renderer) {
-        if (!glContextCurrent()) {
+        if (!GLContextProbe::hostContextCurrent()) {
             STAGE_LOGI(kTag, "no GL context is current; making a headless %dx%d one", width, height);
             s.headless = GLContext::createHeadless(width, height);
             if (!s.headless) {

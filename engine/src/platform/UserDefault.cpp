@@ -1,7 +1,5 @@
 #include "stage/platform/UserDefault.h"
 
-#include <zlib.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/Crc32.h"
 #include "stage/base/Log.h"
 #include "stage/platform/FileUtils.h"
 
@@ -61,7 +60,7 @@ bool fromHex(const std::string& hex, std::string& out) {
 }
 
 unsigned long checksum(const std::string& s) {
-    return crc32(0L, reinterpret_cast<const Bytef*>(s.data()), static_cast<uInt>(s.size()));
+    return Crc32::of(s.data(), s.size());
 }
 
 std::string formatNumber(const char* format, double value) {

@@ -1,15 +1,12 @@
 #include "render/FontLibrary.h"
 
-#include <fontconfig/fontconfig.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <strings.h>
 #include <vector>
 
+#include "render/FontFace.h"
 #include "stage/base/Log.h"
 #include "stage/platform/FileUtils.h"
 #include "stage/render/Image.h"
@@ -59,19 +56,11 @@ FontLibrary& FontLibrary::instance() {
     return lib;
 }
 
-FontLibrary::FontLibrary() {
-    if (FT_Init_FreeType(&library_) != 0) {
-        STAGE_LOGE(kTag, "FreeType does not start");
-        library_ = nullptr;
-    }
-}
+FontLibrary::FontLibrary() = default;
 
 FontLibrary::~FontLibrary() {
-    for (auto& kv : faces_)
-        if (kv.second) FT_Done_Face(kv.second);
-    if (library_) FT_Done_FreeType(library_);
-    // Let fontconfig free its configuration too (only at process end).
-    FcFini();
+    faces_.clear();
+    FontFace::shutdown();
 }
 
 std::string FontLibrary::resolve(const std::string& fontName) {
@@ -84,58 +73,35 @@ std::string FontLibrary::resolve(const std::string& fontName) {
         // ("Marker Felt.ttf" asks for "Marker Felt").
         std::string family = fontName;
         if (hasFontExtension(family)) family = family.substr(0, family.rfind('.'));
-        FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
-        if (pat) {
-            FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-            FcDefaultSubstitute(pat);
-            FcResult result = FcResultNoMatch;
-            FcPattern* match = FcFontMatch(nullptr, pat, &result);
-            if (match) {
-                FcChar8* file = nullptr;
-                FcChar8* got = nullptr;
-                if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) path = reinterpret_cast<char*>(file);
-                FcPatternGetString(match, FC_FAMILY, 0, &got);
-                std::string gotFamily = got ? reinterpret_cast<char*>(got) : "";
-                if (!path.empty() && strcasecmp(gotFamily.c_str(), family.c_str()) != 0)
-                    STAGE_LOGW(kTag, "font \"%s\" is not installed; using \"%s\" (%s)", fontName.c_str(),
-                               gotFamily.c_str(), path.c_str());
-                FcPatternDestroy(match);
-            }
-            FcPatternDestroy(pat);
-        }
+        std::string gotFamily;
+        path = FontFace::findInstalled(family, gotFamily);
+        if (!path.empty() && strcasecmp(gotFamily.c_str(), family.c_str()) != 0)
+            STAGE_LOGW(kTag, "font \"%s\" is not installed; using \"%s\" (%s)", fontName.c_str(), gotFamily.c_str(),
+                       path.c_str());
         if (path.empty()) STAGE_LOGE(kTag, "no font at all for \"%s\"", fontName.c_str());
     }
     resolved_[fontName] = path;
     return path;
 }
 
-FT_FaceRec_* FontLibrary::face(const std::string& path) {
+FontFace* FontLibrary::face(const std::string& path) {
     auto it = faces_.find(path);
-    if (it != faces_.end()) return it->second;
-    FT_Face f = nullptr;
-    if (!library_ || FT_New_Face(library_, path.c_str(), 0, &f) != 0) {
-        STAGE_LOGE(kTag, "cannot open font file %s", path.c_str());
-        f = nullptr;
-    }
-    faces_[path] = f;
-    return f;
+    if (it != faces_.end()) return it->second.get();
+    return (faces_[path] = FontFace::open(path)).get();
 }
 
 bool FontLibrary::render(const std::string& text, const std::string& fontName, float fontSize,
                          const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign, Image& out) {
     std::string path = resolve(fontName);
     if (path.empty()) return false;
-    FT_Face f = face(path);
+    FontFace* f = face(path);
     if (!f) return false;
     unsigned px = static_cast<unsigned>(std::max(1.f, std::min(512.f, fontSize)) + 0.5f);
-    FT_Set_Pixel_Sizes(f, 0, px);
-    const int ascender = static_cast<int>(f->size->metrics.ascender >> 6);
-    const int lineHeight = std::max(1, static_cast<int>(f->size->metrics.height >> 6));
+    f->setPixelSize(px);
+    const int ascender = f->ascender();
+    const int lineHeight = std::max(1, f->lineHeight());
 
-    auto advance = [&](uint32_t cp) -> int {
-        if (FT_Load_Char(f, cp, FT_LOAD_DEFAULT) != 0) return 0;
-        return static_cast<int>(f->glyph->advance.x >> 6);
-    };
+    auto advance = [&](uint32_t cp) -> int { return f->advance(cp); };
 
     // Lines of code points, wrapped at spaces to the width when one is given.
     const int maxWidth = dimensions.width > 0 ? static_cast<int>(dimensions.width) : 0;
@@ -192,22 +158,21 @@ bool FontLibrary::render(const std::string& text, const std::string& fontName, f
         if (hAlign == TextHAlignment::Right) x = W - widths[l];
         int baseline = top + static_cast<int>(l) * lineHeight + ascender;
         for (uint32_t cp : lines[l]) {
-            if (FT_Load_Char(f, cp, FT_LOAD_RENDER) != 0) continue;
-            FT_GlyphSlot g = f->glyph;
-            const FT_Bitmap& bm = g->bitmap;
-            int gx = x + g->bitmap_left, gy = baseline - g->bitmap_top;
-            for (unsigned row = 0; row < bm.rows; ++row) {
-                int yy = gy + static_cast<int>(row);
+            FontFace::Glyph g;
+            if (!f->glyph(cp, g)) continue;
+            int gx = x + g.left, gy = baseline - g.top;
+            for (int row = 0; row < g.rows; ++row) {
+                int yy = gy + row;
                 if (yy < 0 || yy >= H) continue;
-                for (unsigned col = 0; col < bm.width; ++col) {
-                    int xx = gx + static_cast<int>(col);
+                for (int col = 0; col < g.width; ++col) {
+                    int xx = gx + col;
                     if (xx < 0 || xx >= W) continue;
-                    uint8_t cov = bm.buffer[row * bm.pitch + col];
+                    uint8_t cov = g.coverage[static_cast<size_t>(row) * g.pitch + col];
                     uint8_t& a = px4[(static_cast<size_t>(yy) * W + xx) * 4 + 3];
                     a = std::max(a, cov);
                 }
             }
-            x += static_cast<int>(g->advance.x >> 6);
+            x += g.advance;
         }
     }
     return out.initWithRawData(px4.data(), W, H);

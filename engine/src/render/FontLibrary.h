@@ -1,20 +1,19 @@
 #pragma once
 // Fonts for labels: a font named by family (or by a font file found on the
-// search paths) is resolved through fontconfig to an installed file, and text
-// is rasterised with FreeType into a white picture whose alpha is the glyph
-// coverage. A family that is not installed falls back to fontconfig's best
-// match, logged once per name.
+// search paths) is resolved to an installed file, and text is laid out and
+// drawn into a white picture whose alpha is the glyph coverage. A family that
+// is not installed falls back to the platform's best match, logged once per
+// name. Finding and rasterising fonts is the platform's (FontFace).
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "stage/base/Geometry.h"
 
-struct FT_LibraryRec_;
-struct FT_FaceRec_;
-
 namespace stage {
 
+class FontFace;
 class Image;
 
 enum class TextHAlignment { Left, Center, Right };
@@ -37,11 +36,11 @@ public:
 private:
     FontLibrary();
     ~FontLibrary();
-    FT_FaceRec_* face(const std::string& path);
+    // The opened font file; null when it cannot be used (tried once).
+    FontFace* face(const std::string& path);
 
-    FT_LibraryRec_* library_ = nullptr;
     std::map<std::string, std::string> resolved_;
-    std::map<std::string, FT_FaceRec_*> faces_;
+    std::map<std::string, std::unique_ptr<FontFace>> faces_;
 };
 
 }  // namespace stage

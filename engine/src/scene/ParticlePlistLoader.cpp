@@ -1,13 +1,11 @@
 #include "stage/scene/ParticlePlistLoader.h"
 
-#include <plist/plist.h>
-#include <zlib.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "scene/PlistReader.h"
 #include "stage/base/Log.h"
 #include "stage/platform/FileUtils.h"
 
@@ -17,49 +15,36 @@ namespace {
 
 const char* kTag = "PARTICLE";
 
-// The text of a string node, read by its stated length: libplist's own
-// copying call asserts (and ends the process) when a string holds a NUL, as
-// an XML "&#0;" or a binary U+0000 can make it. Such a string is refused as
-// a bad value.
-bool stringValue(plist_t v, std::string& out) {
-    if (!v || plist_get_node_type(v) != PLIST_STRING) return false;
-    uint64_t length = 0;
-    const char* p = plist_get_string_ptr(v, &length);
-    if (!p) return false;
-    out.assign(p, static_cast<size_t>(length));
-    return out.find('\0') == std::string::npos;
-}
-
 struct Dict {
-    plist_t node;
+    const PlistReader::Dictionary& values;
     const std::string& what;
 
-    plist_t get(const char* key) const { return plist_dict_get_item(node, key); }
+    const PlistValue* get(const char* key) const {
+        auto it = values.find(key);
+        return it == values.end() ? nullptr : &it->second;
+    }
+
+    // A string that holds a NUL (an XML "&#0;" or a binary U+0000 can make
+    // one) is refused as a bad value.
+    bool stringValue(const PlistValue& v, const char* key, std::string& out) const {
+        if (v.text.find('\0') != std::string::npos) {
+            badString(key);
+            return false;
+        }
+        out = v.text;
+        return true;
+    }
 
     bool number(const char* key, double& out) const {
-        plist_t v = get(key);
+        const PlistValue* v = get(key);
         if (!v) return false;
-        switch (plist_get_node_type(v)) {
-            case PLIST_REAL: plist_get_real_val(v, &out); break;
-            case PLIST_UINT: {
-                uint64_t u = 0;
-                plist_get_uint_val(v, &u);
-                // libplist keeps negative integers as their two's complement.
-                out = static_cast<double>(static_cast<int64_t>(u));
-                break;
-            }
-            case PLIST_BOOLEAN: {
-                uint8_t b = 0;
-                plist_get_bool_val(v, &b);
-                out = b ? 1.0 : 0.0;
-                break;
-            }
-            case PLIST_STRING: {
+        switch (v->type) {
+            case PlistValue::Type::Real:
+            case PlistValue::Type::Integer:
+            case PlistValue::Type::Boolean: out = v->number; break;
+            case PlistValue::Type::String: {
                 std::string text;
-                if (!stringValue(v, text)) {
-                    badString(key);
-                    return false;
-                }
+                if (!stringValue(*v, key, text)) return false;
                 char* end = nullptr;
                 double d = std::strtod(text.c_str(), &end);
                 if (end == text.c_str()) return false;
@@ -78,13 +63,10 @@ struct Dict {
         return number(key, d) ? static_cast<float>(d) : def;
     }
     std::string str(const char* key) const {
-        plist_t v = get(key);
-        if (!v || plist_get_node_type(v) != PLIST_STRING) return "";
+        const PlistValue* v = get(key);
+        if (!v || v->type != PlistValue::Type::String) return "";
         std::string text;
-        if (!stringValue(v, text)) {
-            badString(key);
-            return "";
-        }
+        if (!stringValue(*v, key, text)) return "";
         return text;
     }
     void badString(const char* key) const {
@@ -127,34 +109,7 @@ bool ParticlePlistLoader::decodeBase64(const std::string& text, std::vector<uint
 }
 
 bool ParticlePlistLoader::inflate(const std::vector<uint8_t>& in, std::vector<uint8_t>& out, size_t limit) {
-    out.clear();
-    if (in.empty()) return false;
-    z_stream zs;
-    std::memset(&zs, 0, sizeof zs);
-    // 32 + MAX_WBITS: accept gzip and zlib headers alike.
-    if (inflateInit2(&zs, 32 + MAX_WBITS) != Z_OK) return false;
-    zs.next_in = const_cast<Bytef*>(in.data());
-    zs.avail_in = static_cast<uInt>(in.size());
-    uint8_t buf[16384];
-    int rc = Z_OK;
-    while (rc == Z_OK) {
-        zs.next_out = buf;
-        zs.avail_out = sizeof buf;
-        rc = ::inflate(&zs, Z_NO_FLUSH);
-        if (rc != Z_OK && rc != Z_STREAM_END) break;
-        out.insert(out.end(), buf, buf + (sizeof buf - zs.avail_out));
-        if (out.size() > limit) {
-            rc = Z_MEM_ERROR;
-            break;
-        }
-        if (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0) {
-            rc = Z_BUF_ERROR;  // truncated stream
-            break;
-        }
-    }
-    inflateEnd(&zs);
-    if (rc != Z_STREAM_END) out.clear();
-    return rc == Z_STREAM_END && !out.empty();
+    return PlistReader::inflate(in, out, limit);
 }
 
 bool ParticlePlistLoader::loadFile(const std::string& path, ParticleConfig& out) {
@@ -181,22 +136,12 @@ bool ParticlePlistLoader::loadData(const uint8_t* data, size_t size, const std::
         size_t end = text.find("</plist>");
         if (end != std::string::npos) text.resize(end + 8);
     }
-    plist_t root = nullptr;
-    plist_from_memory(text.data(), static_cast<uint32_t>(text.size()), &root);
-    if (!root) {
-        STAGE_LOGE(kTag, "particle file %s is not a readable property list", what.c_str());
-        return false;
-    }
-    if (plist_get_node_type(root) != PLIST_DICT) {
-        STAGE_LOGE(kTag, "particle file %s does not hold a dictionary", what.c_str());
-        plist_free(root);
-        return false;
-    }
-    Dict d{root, what};
+    PlistReader::Dictionary values;
+    if (!PlistReader::readDictionary(text, what, values)) return false;
+    Dict d{values, what};
     double maxP = 0;
     if (!d.number("maxParticles", maxP) || maxP < 0) {
         STAGE_LOGE(kTag, "particle file %s has no usable maxParticles", what.c_str());
-        plist_free(root);
         return false;
     }
     ParticleConfig& c = out;
@@ -255,6 +200,12 @@ bool ParticlePlistLoader::loadData(const uint8_t* data, size_t size, const std::
 
     c.textureFileName = d.str("textureFileName");
     std::string embedded = d.str("textureImageData");
+    if (!embedded.empty() && !PlistReader::readsEmbeddedTextures()) {
+        STAGE_LOGE(kTag, "particle file %s embeds its texture, which this build does not read; the particle is skipped",
+                   what.c_str());
+        out = ParticleConfig();
+        return false;
+    }
     if (!embedded.empty()) {
         std::vector<uint8_t> packed;
         if (!decodeBase64(embedded, packed) || !inflate(packed, c.textureImage)) {
@@ -262,7 +213,6 @@ bool ParticlePlistLoader::loadData(const uint8_t* data, size_t size, const std::
             c.textureImage.clear();
         }
     }
-    plist_free(root);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/BackgroundTask.h"
 #include "render/GLState.h"
 #include "stage/base/Log.h"
 #include "stage/platform/FileUtils.h"
@@ -197,8 +198,7 @@ std::shared_future<bool> RenderTexture::saveToFileInBackground(const std::string
     // Writes to one path follow one another, each under a temporary name of
     // its own, so saves in flight never mix.
     const std::string path = savePath(fileName);
-    return std::async(std::launch::async, [img, path, withAlpha] { return writePicture(*img, path, withAlpha); })
-        .share();
+    return BackgroundTask::run([img, path, withAlpha] { return writePicture(*img, path, withAlpha); });
 }
 
 void RenderTexture::visit(Renderer* renderer, const AffineTransform& parentToWorld) {
