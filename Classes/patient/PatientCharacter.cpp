@@ -812,3 +812,19 @@ void PatientCharacter::react(const ReactionFace& f) {
     at(Part::EyebrowR)->runAction(
         stage::JumpTo::create(f.browTime, home(Part::EyebrowR) + lu(f.browRDx, f.browDy), height, f.browJumps));
 }
+
+void PatientCharacter::stopFaces() {
+    unschedule(CharacterTimer::NormalExpression);
+    unschedule(CharacterTimer::RandomExpression);
+}
+
+void PatientCharacter::showReaction(void (PatientCharacter::*face)(), float back) {
+    stopFaces();
+    if (face) (this->*face)();
+    scheduleOnce(CharacterTimer::NormalExpression, back);
+}
+
+void PatientCharacter::scheduleRandomFaces(float interval) {
+    unschedule(CharacterTimer::RandomExpression);
+    schedule(CharacterTimer::RandomExpression, interval);
+}

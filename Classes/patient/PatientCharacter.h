@@ -33,9 +33,9 @@
 //     began:  fun_eyeRotateInit(p)            (dress-up and fracture rooms)
 //     moved:  fun_eyeRotateStart(p); fun_faceRotateStart(p);
 //     ended:  fun_eyeRotateStop(); fun_faceRotateStop();
-//   a tool's reaction face:
-//     unschedule(NormalExpression); unschedule(RandomExpression);
-//     SadExpression(); scheduleOnce(NormalExpression, 2.8f);
+//   a tool's reaction face (the faces stop, the reaction shows, the normal
+//   face comes back once 2.8 s later):
+//     showReaction(&PatientCharacter::SadExpression, 2.8f);
 //   the fracture room, once: setHandWaveSuppressed(...) returning true while
 //     its X-ray plate lies over the patient (glances then keep the hands still).
 //
@@ -161,14 +161,24 @@ public:
     void ConfusedExpression();
     void WeiredExpression();
 
+    // --- Reacting to a tool -------------------------------------------------------
+    // The pending return to the normal face and the random faces stop.
+    void stopFaces();
+    // stopFaces, then `face` (one of the reactions above) shows, and the
+    // normal face comes back once after `back` seconds.
+    void showReaction(void (PatientCharacter::*face)(), float back);
+    // The random faces again every `interval` seconds, replacing any
+    // schedule of them.
+    void scheduleRandomFaces(float interval);
+
     // Fracture room: while `suppressed` returns true the glances do not wave
     // the hands. Unset (the default), they always do; the dress-up room never.
     void setHandWaveSuppressed(std::function<bool()> suppressed);
 
     // --- The rig -----------------------------------------------------------------
     CharacterScene scene() const { return scene_; }
-    // 1..4, from Character_Create on.
-    int patient() const { return patient_; }
+    // The patient's number, 1..4, from Character_Create on.
+    int number() const { return patient_; }
     // Null before Character_Create.
     VYNImage* part(CharacterPart which) const { return parts_[index(which)]; }
     // Recorded by Character_Position; never updated afterwards.

@@ -179,8 +179,7 @@ void HelloWorld::touchesBegan(const stage::TouchSet& touches) {
     }
 }
 
-void HelloWorld::touchesEnded(const stage::TouchSet& touches) {
-    storeLocation(touches);
+void HelloWorld::fingerLifted(const stage::TouchSet&) {
     STAGE_LOGD(kTag, "->applyPosition(POSX*%3.0f, POSY*%3.0f);", location_.x, location_.y);
 }
 

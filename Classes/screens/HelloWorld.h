@@ -29,7 +29,7 @@ public:
     void Settouchon(float dt);
 
     void touchesBegan(const stage::TouchSet& touches) override;
-    void touchesEnded(const stage::TouchSet& touches) override;
+    void fingerLifted(const stage::TouchSet& touches) override;
 
     // Sound button: toggles `sound_flag` and applies it.
     void press_soundbtn(stage::Ref* sender);

@@ -182,8 +182,7 @@ void LevelScreen::touchesBegan(const stage::TouchSet& touches) {
     }
 }
 
-void LevelScreen::touchesEnded(const stage::TouchSet& touches) {
-    storeLocation(touches);
+void LevelScreen::fingerLifted(const stage::TouchSet&) {
     STAGE_LOGD(kTag, "->applyPosition(POSX*%3.0f, POSY*%3.0f);", location_.x, location_.y);
 }
 

@@ -26,7 +26,7 @@ public:
     void function_random_effect(float dt);
 
     void touchesBegan(const stage::TouchSet& touches) override;
-    void touchesEnded(const stage::TouchSet& touches) override;
+    void fingerLifted(const stage::TouchSet& touches) override;
 
     // 3.0 s after a choice: the portraits freeze.
     void Transition_To_PlayArea(float dt);

@@ -54,7 +54,6 @@ bool PatientDemo::init() {
     return true;
 }
 
-void PatientDemo::touchesEnded(const stage::TouchSet& touches) {
-    storeLocation(touches);
+void PatientDemo::fingerLifted(const stage::TouchSet&) {
     leaveTo(&PatientDemo::scene);
 }

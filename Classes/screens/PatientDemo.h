@@ -22,12 +22,12 @@ public:
     PatientDemo();
     ~PatientDemo() override;
     bool init() override;
-    void touchesEnded(const stage::TouchSet& touches) override;
+    void fingerLifted(const stage::TouchSet& touches) override;
 
     // The picture the next PatientDemo shows (0 .. kPictures - 1, wrapping).
     static void applyNextPicture(int picture);
 
-    PatientCharacter* fetchCharacter() const { return character_.get(); }
+    PatientCharacter* patient() const { return character_.get(); }
     int fetchPicture() const { return picture_; }
 
 private:

@@ -34,8 +34,7 @@ bool SplashActivity::init() {
 }
 
 // Only where the finger is lifted counts: a touch may begin anywhere.
-void SplashActivity::touchesEnded(const stage::TouchSet& touches) {
-    storeLocation(touches);
+void SplashActivity::fingerLifted(const stage::TouchSet&) {
     if (!fetchLeaving() && play_->boundingBox().containsPoint(location_)) {
         // The music is never stopped by the game; later screens only change
         // its volume.

@@ -13,7 +13,7 @@ class SplashActivity : public VYNScreen<SplashActivity> {
 public:
     bool init() override;
 
-    void touchesEnded(const stage::TouchSet& touches) override;
+    void fingerLifted(const stage::TouchSet& touches) override;
     void keyBackClicked() override;
 
 private:

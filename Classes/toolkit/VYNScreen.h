@@ -11,6 +11,13 @@
 // - the touch callbacks store the first touch's point (storeLocation); the
 //   defaults here only store it, so a screen overrides just the callbacks it
 //   acts on and calls storeLocation first;
+// - a touch ends in one of two ways, and the base tells them apart for every
+//   screen: a finger lifted calls fingerLifted (what only a lift does, such
+//   as a button drawn on the layer opening its screen) and then gestureEnded;
+//   a touch the system takes away (the app going to the background) calls
+//   gestureEnded only. gestureEnded is where what is carried goes back and
+//   what follows the finger stops, so no screen leaves a gesture hanging and
+//   none opens anything on a cancel;
 // - the screen leaves through leaveTo(route), the only scene change a screen
 //   makes. The first call builds the next scene and replaces the running one;
 //   every later call (a second button, the back key, a timer in the same
@@ -59,7 +66,15 @@ public:
 
     void touchesBegan(const stage::TouchSet& touches) override { storeLocation(touches); }
     void touchesMoved(const stage::TouchSet& touches) override { storeLocation(touches); }
-    void touchesEnded(const stage::TouchSet& touches) override { storeLocation(touches); }
+    void touchesEnded(const stage::TouchSet& touches) final {
+        storeLocation(touches);
+        fingerLifted(touches);
+        gestureEnded(touches);
+    }
+    void touchesCancelled(const stage::TouchSet& touches) final {
+        storeLocation(touches);
+        gestureEnded(touches);
+    }
 
     // The last stored touch point.
     const stage::Point& fetchLocation() const { return location_; }
@@ -67,6 +82,12 @@ public:
     bool fetchLeaving() const { return leaving_; }
 
 protected:
+    // What only a lifted finger does; the touch point is stored.
+    virtual void fingerLifted(const stage::TouchSet& /*touches*/) {}
+    // The end of the touch's gesture, lifted or cancelled: what is carried
+    // goes back, what follows the finger stops. The touch point is stored.
+    virtual void gestureEnded(const stage::TouchSet& /*touches*/) {}
+
     // Stores the first touch's point in this layer's own space: the same as
     // design points, and still under the finger while the host squeezes the
     // view. An empty set keeps the last point.

@@ -104,7 +104,7 @@ protected:
     }
     std::string named(const char* format, int n = 0) const {
         char buffer[64];
-        std::snprintf(buffer, sizeof buffer, format, patient()->patient(), n);
+        std::snprintf(buffer, sizeof buffer, format, patient()->number(), n);
         return buffer;
     }
 

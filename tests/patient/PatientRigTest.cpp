@@ -156,7 +156,7 @@ TEST_F(PatientTest, DressUpRoomKeepsAHiddenDressOnTopOfTheBody) {
 // A patient number the selection screen never gives falls back to patient 1.
 TEST_F(PatientTest, AnUnknownPatientNumberShowsPatientOne) {
     PatientCharacter* c = open(9, CharacterScene::Fracture);
-    EXPECT_EQ(c->patient(), 1);
+    EXPECT_EQ(c->number(), 1);
     EXPECT_TRUE(shows(c->part(P::Body), "char1_body.png"));
     EXPECT_TRUE(harness_.log().containsFragment("Character_Selected is 9"));
 }

@@ -66,9 +66,9 @@ protected:
     }
     void chooseDress(int n) { tapPicture("Girl_Dress_" + std::to_string(n) + ".png"); }
 
-    bool dressShown() const { return shown(view()->fetchCharacter()->dress()); }
+    bool dressShown() const { return shown(view()->patient()->dress()); }
     bool clothShown() const {
-        PatientCharacter* c = view()->fetchCharacter();
+        PatientCharacter* c = view()->patient();
         return shown(c->part(CharacterPart::ClothTop)) && shown(c->part(CharacterPart::ClothBottom));
     }
     bool nextShown() const { return shown(view()->fetchChrome()->nextMenu()); }
@@ -116,20 +116,20 @@ TEST_F(DressupViewTest, OneChoicePerOpeningThenTheDressWithTheSparkle) {
     EXPECT_TRUE(v->fetchSparkle()->isActive());
     EXPECT_EQ(effectCount("Partical (1).mp3"), 1);
     // At the dress as it stands on screen (its layer breathes on).
-    VYNImage* dress = v->fetchCharacter()->dress();
+    VYNImage* dress = v->patient()->dress();
     const Point dressAt = dress->getParent()->convertToWorldSpace(dress->getPosition());
     EXPECT_NEAR(v->fetchSparkle()->getPositionX(), dressAt.x, 1.5);
     EXPECT_NEAR(v->fetchSparkle()->getPositionY(), dressAt.y, 1.5);
     harness_.stepSeconds(0.3);
     EXPECT_FLOAT_EQ(v->fetchPad()->getScale(), 0);
-    EXPECT_EQ(byPicture("Girl_Dress_Use_2.png"), v->fetchCharacter()->dress());
+    EXPECT_EQ(byPicture("Girl_Dress_Use_2.png"), v->patient()->dress());
 
     // A new opening takes a new choice; the result follows it.
     openPad();
     chooseDress(5);
     harness_.stepSeconds(0.9);
     EXPECT_EQ(v->fetchChosenDress(), 5);
-    EXPECT_EQ(byPicture("Girl_Dress_Use_5.png"), v->fetchCharacter()->dress());
+    EXPECT_EQ(byPicture("Girl_Dress_Use_5.png"), v->patient()->dress());
 }
 
 TEST_F(DressupViewTest, TheCloseButtonShowsTheClothesAndAlwaysPlaysItsSound) {
@@ -248,9 +248,9 @@ TEST_F(DressupViewTest, EachPatientGetsTheirOwnPadAndDressSpots) {
         EXPECT_NEAR(buttonAt.y, at(0, c.dressButtonAt.y).y, 1e-3);
         const std::string five = std::string(c.dressButton).replace(std::string(c.dressButton).find('1'), 1, "5");
         tapPicture(five);
-        EXPECT_EQ(byPicture(c.dressPicture), v->fetchCharacter()->dress());
-        EXPECT_NEAR(v->fetchCharacter()->dress()->getPositionX(), at(c.dress5At.x, 0).x, 1e-3);
-        EXPECT_NEAR(v->fetchCharacter()->dress()->getPositionY(), at(0, c.dress5At.y).y, 1e-3);
+        EXPECT_EQ(byPicture(c.dressPicture), v->patient()->dress());
+        EXPECT_NEAR(v->patient()->dress()->getPositionX(), at(c.dress5At.x, 0).x, 1e-3);
+        EXPECT_NEAR(v->patient()->dress()->getPositionY(), at(0, c.dress5At.y).y, 1e-3);
     }
 }
 

@@ -29,7 +29,7 @@ protected:
 
     FractureXray& xray() const { return room->xray(); }
     FractureInjury& injury() const { return room->injury(); }
-    VYNImage* button(int step) const { return room->panel().button(Phase2::recordOf(step)); }
+    VYNImage* button(int step) const { return room->panel().button(Phase2::slotOf(step)); }
 
     // The design point a finger must be at for a tip `aboveLayout` layout
     // units over it to sit on `node`'s centre.

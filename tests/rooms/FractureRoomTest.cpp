@@ -7,6 +7,8 @@
 #include "FractureFixture.h"
 #include "InjuryBoard.h"
 #include "LevelScreen.h"
+#include "PlaySceneChrome.h"
+#include "VYNButton.h"
 #include "ToolLifeCycle.h"
 #include "stage/scene/RenderTexture.h"
 
@@ -18,7 +20,7 @@ namespace {
 const float kLocked = 150.0f;
 const float kUnlocked = 255.0f;
 
-int toolState(Phase2* room, int step) { return room->tools().state(Phase2::recordOf(step)); }
+int toolState(Phase2* room, int step) { return room->tools().state(room->recordOf(step)); }
 
 }  // namespace
 
@@ -102,6 +104,42 @@ TEST_F(FractureTest, DraggingLeftStopsAtTheLimitAndReleasingPutsTheMachineBack) 
     EXPECT_FLOAT_EQ(button(Phase2::kPlucker)->fetchAlpha(), kLocked);
 }
 
+// The app going to the background mid-gesture cancels the touch: the dragged
+// machine and a carried tool go back as at a lift, the machine's loop stops
+// and the next button comes back; the room takes the next finger as usual.
+TEST_F(FractureTest, ACancelledTouchEndsTheDragAndTheCarryAsALiftDoes) {
+    openRoom();
+    harness_.stepSeconds(1.0);
+    audio()->clearHistory();
+    finger_ = centreOf(xray().handle());
+    harness_.touchDown(finger_);
+    carryTo(at(600, 700));
+    ASSERT_EQ(xray().Xray_State, 1);
+    harness_.touchCancel(finger_);
+    EXPECT_EQ(xray().Xray_State, 0);
+    EXPECT_FALSE(shown(xray().body()));
+    EXPECT_TRUE(shown(room->chrome()->nextMenu()));
+    bool loopStopped = false;
+    for (const stage::AudioCall& c : audio()->history())
+        loopStopped |= c.kind == stage::AudioCall::Kind::StopEffect;
+    EXPECT_TRUE(loopStopped) << "the machine's loop still plays";
+    harness_.stepSeconds(0.5);
+    EXPECT_NEAR(xray().handle()->getPositionX(), at(687, 0).x, 0.01);
+
+    lockXray();
+    pickTool("Penal_Button_6.png");
+    carryTo(at(150, 800));
+    ASSERT_EQ(room->plucker().Plucker_State, 1);
+    harness_.touchCancel(finger_);
+    harness_.stepSeconds(0.3);
+    EXPECT_EQ(room->plucker().Plucker_State, 0);
+    EXPECT_FALSE(shown(room->plucker().sprite()));
+    EXPECT_TRUE(shown(room->chrome()->nextMenu()));
+    pickTool("Penal_Button_6.png");
+    EXPECT_EQ(room->plucker().Plucker_State, 1) << "the next finger takes the plucker again";
+    drop();
+}
+
 TEST_F(FractureTest, OverTheFractureTheMachineLocksAndStaysAfterTheFingerLifts) {
     openRoom();
     harness_.stepSeconds(1.0);
@@ -113,7 +151,7 @@ TEST_F(FractureTest, OverTheFractureTheMachineLocksAndStaysAfterTheFingerLifts) 
     EXPECT_EQ(audioCount(stage::AudioCall::Kind::StopAllEffects), 1);
     EXPECT_EQ(effectCount("oh the patient has a frecture.mp3"), 1);
     EXPECT_EQ(Xray_Vocal, 2);
-    EXPECT_TRUE(room->Plucker_Allowed);
+    EXPECT_TRUE(room->xray().hasLocked());
     EXPECT_TRUE(shown(injury().splinter(0)) && shown(injury().upperEnd()) && shown(injury().lowerEnd()));
     EXPECT_EQ(xray().body()->getTexture(), byPicture("XRay_Body_Char1.png")->getTexture());
     // Locked: a new touch on the machine and a drag move it no more.
@@ -184,7 +222,7 @@ TEST_F(FractureTest, AToolDroppedAwayFromItsTargetGoesBackAndChangesNothing) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.button);
-        stage::Node* tool = room->tools().tool(Phase2::recordOf(row.step)).sprites[0];
+        stage::Node* tool = room->tools().tool(room->recordOf(row.step)).sprites[0];
         pickTool(row.button);
         ASSERT_EQ(toolState(room, row.step), 1);
         EXPECT_EQ(button(row.step)->getFileName(), ToolPanel::kEmptySlot);

@@ -125,7 +125,7 @@ const std::vector<ToolCase>& DiagnosisRoom::toolCases() {
         // The dose hangs 61 layout units left of the finger.
         {"syrup", Phase1::kSyrup, syrupState,
          [](Phase1* r) {
-             const Point lips = centreOf(r->lipsPart());
+             const Point lips = centreOf(r->patient()->part(CharacterPart::Lips));
              return Point(lips.x + 61 * kSx, lips.y);
          },
          1.8f, false, {"shop & more.mp3", "cyrup.mp3", "Partical (1).mp3"}},
@@ -213,7 +213,7 @@ TEST_F(DiagnosisRoom, AToolDroppedOutsideGoesBackWithoutCompleting) {
 
 TEST_F(DiagnosisRoom, SyrupLeavesTheLipsAsTheyWereAfterADrop) {
     openRoom();
-    VYNImage* lips = room->lipsPart();
+    VYNImage* lips = room->patient()->part(CharacterPart::Lips);
     const auto lipsShow = [lips](const std::string& picture) {
         return lips->getTexture() == stage::TextureCache::getInstance()->textureForKey(picture);
     };
@@ -299,13 +299,13 @@ TEST_F(DiagnosisRoom, TheNeedleMeetsTheMarkWhereverTheHandIs) {
         SCOPED_TRACE(patient);
         Character_Selected = patient;
         openRoom();
-        EXPECT_EQ(room->injection()->mark()->getParent(), room->rightHandPart());
+        EXPECT_EQ(room->injection()->mark()->getParent(), room->patient()->part(CharacterPart::HandR));
         syringeIntoArm();
         rooms_test::resetGameState();
     }
     // Moved with the hand: the old place misses, the new one meets.
     openRoom();
-    VYNImage* hand = room->rightHandPart();
+    VYNImage* hand = room->patient()->part(CharacterPart::HandR);
     const Point before = injectionTarget(room);
     hand->applyPositionX(hand->fetchPositionX() - 150 * kSx);
     pick(Phase1::kInjection);
@@ -411,13 +411,12 @@ TEST_F(DiagnosisRoom, EveryTargetIsFingerSizedAndNotMetOverThePanel) {
         openRoom();
         const Point target = c.target(room);
         // Half the zone in design points along x and y, from the live boxes.
-        ToolRecord& row = room->tools().tool(c.tool == Phase1::kThermometer     ? room->thermometer()->record()
-                                             : c.tool == Phase1::kSyrup         ? room->syrup()->record()
-                                             : c.tool == Phase1::kECGMachine    ? room->ecgMachine()->record()
-                                             : c.tool == Phase1::kBloodPressure ? room->bloodPressure()->record()
-                                                                                : room->injection()->record());
+        ToolRecord& row = room->tools().tool(room->tools().recordOf(c.tool));
         const stage::Rect probe = row.probe->boundingBox();
-        const stage::Rect aim = room->boxInRoom(row.target);
+        // The room lies at the origin, unscaled: world space is the room's.
+        const stage::Size size = row.target->getContentSize();
+        const stage::Rect aim =
+            row.target->nodeToWorldTransform().applyToRect(stage::Rect(0, 0, size.width, size.height));
         const bool point = row.hit == ToolHit::TargetPointInProbe;
         const float halfX = point ? probe.size.width / 2 : (probe.size.width + aim.size.width) / 2;
         const float halfY = point ? probe.size.height / 2 : (probe.size.height + aim.size.height) / 2;

@@ -101,8 +101,7 @@ public:
         tools_->carry(kBoxTool, this->location_);
         tools_->carry(kPointTool, this->location_);
     }
-    void touchesEnded(const stage::TouchSet& touches) override {
-        this->storeLocation(touches);
+    void gestureEnded(const stage::TouchSet&) override {
         tools_->release(kBoxTool);
         tools_->release(kPointTool);
     }

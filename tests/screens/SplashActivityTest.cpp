@@ -61,12 +61,16 @@ TEST_F(Splash, OnlyWhereTheTouchEndsDecides) {
         const char* why;
         stage::Point down, up;
         bool opens;
+        // The touch is cancelled there (the app going to the background)
+        // instead of lifted.
+        bool cancelled = false;
     };
     const Case cases[] = {
         {"a tap on the play picture", kOnPlay, kOnPlay, true},
         {"begins elsewhere, ends on the play picture", kOffPlay, kOnPlay, true},
         {"begins on the play picture, ends elsewhere", kOnPlay, kOffPlay, false},
         {"a tap beside the picture", {166, 120}, {166, 120}, false},
+        {"cancelled on the play picture", kOnPlay, kOnPlay, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -75,12 +79,16 @@ TEST_F(Splash, OnlyWhereTheTouchEndsDecides) {
         harness_.log().clear();
         harness_.touchDown(c.down);
         harness_.touchMove(c.up);
-        harness_.touchUp(c.up);
+        if (c.cancelled) {
+            harness_.touchCancel(c.up);
+        } else {
+            harness_.touchUp(c.up);
+        }
         harness_.stepFrames(1);
 
         char point[64];
         std::snprintf(point, sizeof point, "ccp(POSX*%2.0f,POSY*%2.0f)", c.up.x, c.up.y);
-        EXPECT_TRUE(harness_.log().contains(point));
+        EXPECT_EQ(harness_.log().contains(point), !c.cancelled);
         EXPECT_EQ(harness_.log().contains("method called"), c.opens);
         EXPECT_EQ(running<HelloWorld>() != nullptr, c.opens);
         EXPECT_EQ(running<SplashActivity>() != nullptr, !c.opens);

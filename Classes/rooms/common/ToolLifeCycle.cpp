@@ -1,5 +1,7 @@
 #include "ToolLifeCycle.h"
 
+#include <algorithm>
+
 #include "GameState.h"
 #include "InjuryBoard.h"
 #include "PatientCharacter.h"
@@ -56,7 +58,39 @@ int ToolLifeCycle::add(ToolRecord record) {
     }
     if (record.carryOffsets.size() < record.sprites.size()) record.carryOffsets.resize(record.sprites.size());
     tools_.push_back(std::move(record));
-    return static_cast<int>(tools_.size()) - 1;
+    const int index = static_cast<int>(tools_.size()) - 1;
+    // Stable: records of one route value keep the table's order.
+    auto at = std::upper_bound(route_.begin(), route_.end(), index,
+                               [this](int a, int b) { return tools_[a].route < tools_[b].route; });
+    route_.insert(at, index);
+    return index;
+}
+
+int ToolLifeCycle::recordOf(int tool) const {
+    for (size_t i = 0; i < tools_.size(); ++i)
+        if (tools_[i].tool == tool) return static_cast<int>(i);
+    return -1;
+}
+
+void ToolLifeCycle::touchBegan(const stage::Point& point) {
+    for (int index : route_) {
+        tryPickUp(index, point, !tools_[index].unlocked || tools_[index].unlocked());
+        if (tools_[index].began) tools_[index].began(point);
+    }
+}
+
+void ToolLifeCycle::touchMoved(const stage::Point& point, const stage::Point& previous) {
+    for (int index : route_) {
+        if (tools_[index].moved) {
+            tools_[index].moved(point, previous);
+        } else {
+            carry(index, point);
+        }
+    }
+}
+
+void ToolLifeCycle::touchEnded() {
+    for (int index : route_) release(index);
 }
 
 ToolRecord& ToolLifeCycle::tool(int index) {
@@ -88,6 +122,7 @@ bool ToolLifeCycle::tryPickUp(int index, const stage::Point& point, bool unlocke
     if (index < 0 || index >= count()) return false;
     if (!panel_ || !panel_->buttonHolds(tool(index).slot, point)) return false;
     if (busy() || !unlocked) return false;
+    if (tool(index).beforePickUp) tool(index).beforePickUp();
     pickUp(index);
     return true;
 }
@@ -100,11 +135,10 @@ void ToolLifeCycle::pickUp(int index) {
     if (panel_) panel_->showEmptySlot(t.slot);
     if (t.pickedUp) t.pickedUp();
     if (patient_ && t.stopsExpressions) {
-        patient_->unschedule(CharacterTimer::NormalExpression);
-        patient_->unschedule(CharacterTimer::RandomExpression);
         if (t.reaction) {
-            (patient_->*t.reaction)();
-            patient_->scheduleOnce(CharacterTimer::NormalExpression, t.reactionReturn);
+            patient_->showReaction(t.reaction, t.reactionReturn);
+        } else {
+            patient_->stopFaces();
         }
     }
     if (chrome_) chrome_->SettingHide();
@@ -199,10 +233,7 @@ void ToolLifeCycle::finish(int index) {
     // was taken: the room stays as that one has set it.
     if (anyOut()) return;
     if (chrome_) chrome_->SettingShow();
-    if (patient_ && t.randomExpressionAgain > 0) {
-        patient_->unschedule(CharacterTimer::RandomExpression);
-        patient_->schedule(CharacterTimer::RandomExpression, t.randomExpressionAgain);
-    }
+    if (patient_ && t.randomExpressionAgain > 0) patient_->scheduleRandomFaces(t.randomExpressionAgain);
     if (t.touchesOffDuringUse && room_) room_->setTouchEnabled(true);
 }
 

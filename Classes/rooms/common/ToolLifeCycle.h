@@ -19,16 +19,15 @@
 //             the injury board's cue plays, the completion particle restarts
 //             and "Partical (1).mp3" plays. Later uses complete nothing.
 //
-// Who calls it, and when: the room builds one after its panel and patient,
-// adds one record per tool while it creates that tool, and calls the steps
-// from its own touch callbacks in its own order:
-//     began: if (tools_->tryPickUp(kThermometer, p)) ...;   // any order
-//     moved: tools_->carry(kThermometer, p);                 // per tool
-//     ended: tools_->release(kThermometer);                  // per tool
-// Nothing here fixes an order across tools, so each room keeps its own
-// (the diagnosis room tests the injection first on touch-began, the fracture
-// room mixes in steps that are not tools). A room may call any single step
-// (pickUp, use, finish, ...) directly where its tool departs from the usual.
+// Who calls it, and when: the room builds one after its panel and patient;
+// each tool adds its record while it builds. The room's touch callbacks
+// route every touch through the table in one call each, around the steps
+// that are not tools (the X-ray, the opening, the eyes):
+//     began: tools_->touchBegan(p);      // each tool: its pick-up test, then its began step
+//     moved: tools_->touchMoved(p, q);   // each tool: its moved step, or carry
+//     ended: tools_->touchEnded();       // each carried tool goes back
+// in the order of the records' route values. A tool may call any single
+// step (pickUp, use, finish, ...) directly where it departs from the usual.
 //
 // The room owns the life cycle (a std::unique_ptr member). The panel, chrome,
 // patient and board must outlive it (they are members of the same room).
@@ -66,6 +65,9 @@ public:
     // Adds a record; returns its index (the order of adding).
     int add(ToolRecord record);
     int count() const { return static_cast<int>(tools_.size()); }
+    // The index of the record of the room's tool number `tool`; -1 when no
+    // record has that number.
+    int recordOf(int tool) const;
     // A failed check and the first record for an index out of range.
     ToolRecord& tool(int index);
     const ToolRecord& tool(int index) const;
@@ -75,6 +77,12 @@ public:
     bool anyOut() const;
     // anyOut, or the injury board is open.
     bool busy() const;
+
+    // --- Touch routing, over every record in route order ----------------------
+    void touchBegan(const stage::Point& point);
+    void touchMoved(const stage::Point& point, const stage::Point& previous);
+    // The touch ended, lifted or cancelled: every carried tool goes back.
+    void touchEnded();
 
     // The usual pick-up test: the tool's button holds the point, the room is
     // not busy and `unlocked`; then pickUp. Returns whether it was picked up.
@@ -108,4 +116,6 @@ private:
     InjuryBoard* board_ = nullptr;
     stage::ParticleSystem* particle_ = nullptr;
     std::vector<ToolRecord> tools_;
+    // Record indices in route order.
+    std::vector<int> route_;
 };

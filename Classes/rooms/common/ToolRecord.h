@@ -1,9 +1,9 @@
 #pragma once
 // One row of a room's tool table: what the shared tool life cycle
-// (ToolLifeCycle) needs to know of one tool. The room fills one record per
-// tool while it builds, next to that tool's own operations, and hands it to
-// ToolLifeCycle::add. The room's hooks keep the tool's own animations in the
-// room's files; the life cycle calls them at the right step.
+// (ToolLifeCycle) needs to know of one tool. Each tool fills its own row
+// while it builds (ToolRoom::toolRow starts it) and hands it to
+// ToolLifeCycle::add. The hooks are the tool's own operations; the life
+// cycle calls them at the right step, and routes the room's touches to them.
 
 #include <functional>
 #include <vector>
@@ -25,6 +25,9 @@ enum class ToolHit {
 struct ToolRecord {
     // For the log.
     const char* name = "tool";
+    // The room's number for the tool (its step); ToolLifeCycle::recordOf
+    // finds the row by it.
+    int tool = -1;
     // The room's state field: 0 idle, 1 carried, 2 and up in use.
     int* state = nullptr;
     // Whether the state takes part in the room's busy rule (the X-ray, say,
@@ -58,7 +61,25 @@ struct ToolRecord {
     // unscheduling them); 0: not scheduled again.
     float randomExpressionAgain = 5.0f;
 
-    // --- The room's own steps -------------------------------------------
+    // --- Touch routing -------------------------------------------------------
+    // The tool's place in the room's routing: the life cycle offers each
+    // touch to the tools in this order (lower first; equal ones in the
+    // table's order).
+    int route = 0;
+    // Whether the tool may be taken now (a tool unlocked by the one before);
+    // unset: always.
+    std::function<bool()> unlocked;
+    // Called when a pick-up is granted, before it happens (a voice line
+    // heard before the pick-up's click).
+    std::function<void()> beforePickUp;
+    // On every touch beginning, after the tool's pick-up test: a gesture of
+    // the tool in use (taking the plunger, squeezing the pakad).
+    std::function<void(const stage::Point& touch)> began;
+    // On every touch move. Unset: ToolLifeCycle::carry. A tool that moves
+    // otherwise (a stop at the edge, a splinter in its tip, a push) sets it.
+    std::function<void(const stage::Point& touch, const stage::Point& previous)> moved;
+
+    // --- The tool's own steps ------------------------------------------------
     // Pick-up, after the state became 1: show the tool's pictures at the slot.
     std::function<void()> pickedUp;
     // Use, after the state became 2 (and touches went off where they do):

@@ -9,7 +9,7 @@
 
 #include "GameState.h"
 #include "PatientCharacter.h"
-#include "Phase1.h"
+#include "DiagnosisTools.h"
 #include "ToolLifeCycle.h"
 #include "VYNCallFunc.h"
 #include "VYNDelayTime.h"
@@ -53,15 +53,15 @@ void BloodPressure::build() {
     measured_ = false;
     completionShown_ = false;
     const float parked = VYNLayout::kParkedFar;
-    machine_ = room_->addStretched("Blood-Pressure-Machine-Use-1.png", parked, parked, 20);
+    machine_ = room_.addStretched("Blood-Pressure-Machine-Use-1.png", parked, parked, 20);
     machine_->applyAnchorPoint(0.7f, 0.4f);
-    bulb_ = room_->addStretched("Blood-Pressure-Machine-Use-3.png", parked, parked, 20);
-    target_ = room_->addStretched("hidden.png", kArm.x, kArm.y, 0);
+    bulb_ = room_.addStretched("Blood-Pressure-Machine-Use-3.png", parked, parked, 20);
+    target_ = room_.addStretched("hidden.png", kArm.x, kArm.y, 0);
     target_->applyHidden(true);
 
-    ToolRecord row = Phase1::toolRow("blood-pressure machine", Phase1::kBloodPressure, &BloodPressure_State);
+    ToolRecord row = room_.toolRow("blood-pressure machine", DiagnosisTools::kBloodPressure, &BloodPressure_State);
     row.sprites = {machine_, bulb_};
-    row.carryOffsets = {stage::Point(), stage::Point(kBulbOffset.x * room_->sx(), kBulbOffset.y * room_->sy())};
+    row.carryOffsets = {stage::Point(), stage::Point(kBulbOffset.x * room_.sx(), kBulbOffset.y * room_.sy())};
     row.target = target_;
     row.hit = ToolHit::BoxesMeet;
     row.touchesOffDuringUse = true;
@@ -70,13 +70,14 @@ void BloodPressure::build() {
     row.pickedUp = [this] { BloodPressure_Action(); };
     row.used = [this] { onArm(); };
     row.givenBack = [this] { drop(); };
-    record_ = room_->tools().add(row);
+    row.route = 4;
+    record_ = room_.tools().add(row);
 }
 
-void BloodPressure::useProbe(VYNImage* probe) { room_->tools().tool(record_).probe = probe; }
+void BloodPressure::useProbe(VYNImage* probe) { room_.tools().tool(record_).probe = probe; }
 
 stage::Point BloodPressure::bulbBy(const stage::Point& machine) const {
-    return stage::Point(machine.x + kBulbOffset.x * room_->sx(), machine.y + kBulbOffset.y * room_->sy());
+    return stage::Point(machine.x + kBulbOffset.x * room_.sx(), machine.y + kBulbOffset.y * room_.sy());
 }
 
 void BloodPressure::BloodPressure_Action() {
@@ -86,14 +87,14 @@ void BloodPressure::BloodPressure_Action() {
     bulb_->applyRotation(0);
     machine_->applyHidden(false);
     bulb_->applyHidden(false);
-    machine_->setPosition(room_->at(kSlot.x, kSlot.y));
+    machine_->setPosition(room_.at(kSlot.x, kSlot.y));
     bulb_->setPosition(bulbBy(machine_->fetchPosition()));
 }
 
 void BloodPressure::onArm() {
     machine_->stopAllActions();
     const stage::Point& settle = Character_Selected == 3 ? kOnArmBoy : kOnArm;
-    machine_->setPosition(room_->at(settle.x, settle.y));
+    machine_->setPosition(room_.at(settle.x, settle.y));
     bulb_->setPosition(bulbBy(machine_->fetchPosition()));
     BloodPressure_Animation();
 }
@@ -108,19 +109,19 @@ void BloodPressure::drop() {
 void BloodPressure::BloodPressure_Animation() {
     VYNSound::playEffect("blood pressure.mp3", true);
     machine_->applyAction(VYNRepeatForever::applyRepeatForever(
-        Phase1::frames("Blood-Pressure-Machine-Use-%d.png", 1, 2, kFrameSeconds)));
+        ToolRoom::frames("Blood-Pressure-Machine-Use-%d.png", 1, 2, kFrameSeconds)));
     bulb_->applyAction(VYNRepeatForever::applyRepeatForever(VYNSequence::applyWithTwoActions(
         VYNDelayTime::applyDelayTime(kBulbPause), VYNRotateBy::applyRotate(kBulbTurnSeconds, kBulbTurn))));
     VYNTimer::VYNScheduleOnce(this, &BloodPressure::BloodPressure_Animation_Complete, kMeasureSeconds);
-    room_->react(Phase1::Face::Sad, kSadFaceSeconds);
+    room_.patient()->showReaction(&PatientCharacter::SadExpression, kSadFaceSeconds);
     measured_ = true;
 }
 
 void BloodPressure::BloodPressure_Animation_Complete(float) {
     VYNSound::stopAllEffects();
-    if (!completionShown_ && measured_ && !Injury_Complete[Phase1::kBloodPressure]) {
+    if (!completionShown_ && measured_ && !Injury_Complete[DiagnosisTools::kBloodPressure]) {
         VYNSound::playEffect("its bit higher.mp3");
-        room_->tools().completeStep(record_);
+        room_.tools().completeStep(record_);
         completionShown_ = true;
     }
     machine_->stopAllActions();
@@ -129,9 +130,9 @@ void BloodPressure::BloodPressure_Animation_Complete(float) {
 }
 
 void BloodPressure::sendBack() {
-    const stage::Point slot = room_->at(kSlot.x, kSlot.y);
-    const stage::Point bulbSlot = room_->at(kBulbSlot.x, kBulbSlot.y);
-    const stage::Point parked = room_->at(VYNLayout::kParkedFar, VYNLayout::kParkedFar);
+    const stage::Point slot = room_.at(kSlot.x, kSlot.y);
+    const stage::Point bulbSlot = room_.at(kBulbSlot.x, kBulbSlot.y);
+    const stage::Point parked = room_.at(VYNLayout::kParkedFar, VYNLayout::kParkedFar);
     machine_->applyAction(VYNSequence::applySequence(
         VYNMoveTo::applyMove(kReturnSeconds, slot.x, slot.y), VYNHide::create(),
         VYNCallFunc::create(this, &BloodPressure::BloodPressure_Hide), stage::Place::create(parked), nullptr));
@@ -139,4 +140,4 @@ void BloodPressure::sendBack() {
                                                   VYNHide::create(), stage::Place::create(parked), nullptr));
 }
 
-void BloodPressure::BloodPressure_Hide() { room_->tools().finish(record_); }
+void BloodPressure::BloodPressure_Hide() { room_.tools().finish(record_); }

@@ -10,15 +10,14 @@
 // child node that draws nothing, holding the measurement's timer), created
 // once in the build; it adds its row to the room's tool table.
 
+#include "RoomPart.h"
 #include "stage/base/Geometry.h"
-#include "RoomNode.h"
 
-class Phase1;
 class VYNImage;
 
-class BloodPressure : public RoomNode<BloodPressure> {
+class BloodPressure : public RoomPart<BloodPressure> {
 public:
-    // create(room) (RoomNode) is BloodPressure_Create.
+    // create(room) (RoomPart) is BloodPressure_Create.
 
     // The probe that follows the finger (the ECG machine's).
     void useProbe(VYNImage* probe);
@@ -42,8 +41,8 @@ public:
     VYNImage* armTarget() const { return target_; }
 
 private:
-    friend class RoomNode<BloodPressure>;
-    explicit BloodPressure(Phase1* room) : RoomNode(room) {}
+    friend class RoomPart<BloodPressure>;
+    explicit BloodPressure(ToolRoom& room) : RoomPart(room) {}
     void build();
     // The bulb's place for the machine at `machine`.
     stage::Point bulbBy(const stage::Point& machine) const;

@@ -9,7 +9,7 @@
 
 #include "GameState.h"
 #include "PatientCharacter.h"
-#include "Phase1.h"
+#include "DiagnosisTools.h"
 #include "ToolLifeCycle.h"
 #include "VYNCallFunc.h"
 #include "VYNHide.h"
@@ -53,17 +53,17 @@ void ECGMachine::build() {
     completionShown_ = false;
     voicePlayed_ = 0;
     const float parked = VYNLayout::kParked;
-    monitorBack_ = room_->addStretched("Ecg-Machin-Use-2.png", kMonitorOff.x, kMonitorOff.y, 0);
-    monitorFront_ = room_->addStretched("Ecg-Machin-Use-1.png", kMonitorOff.x, kMonitorOff.y, 0);
-    trace_ = room_->addStretched("Ecg-Machin_3.png", kTraceOff.x, kTraceOff.y, 0);
-    lead_ = room_->addStretched("Ecg-Machin-Use.png", parked, parked, 10);
+    monitorBack_ = room_.addStretched("Ecg-Machin-Use-2.png", kMonitorOff.x, kMonitorOff.y, 0);
+    monitorFront_ = room_.addStretched("Ecg-Machin-Use-1.png", kMonitorOff.x, kMonitorOff.y, 0);
+    trace_ = room_.addStretched("Ecg-Machin_3.png", kTraceOff.x, kTraceOff.y, 0);
+    lead_ = room_.addStretched("Ecg-Machin-Use.png", parked, parked, 10);
     lead_->applyAnchorPoint(0.94f, 0.48f);
-    target_ = room_->addStretched("hidden.png", kChest.x, kChest.y, 0);
+    target_ = room_.addStretched("hidden.png", kChest.x, kChest.y, 0);
     target_->applyHidden(true);
-    probe_ = room_->addStretched("hidden.png", parked, parked, 0);
+    probe_ = room_.addStretched("hidden.png", parked, parked, 0);
     probe_->applyHidden(true);
 
-    ToolRecord row = Phase1::toolRow("ECG machine", Phase1::kECGMachine, &ECGMachine_State);
+    ToolRecord row = room_.toolRow("ECG machine", DiagnosisTools::kECGMachine, &ECGMachine_State);
     row.sprites = {lead_};
     row.carryOffsets = {stage::Point()};
     row.probe = probe_;
@@ -75,7 +75,13 @@ void ECGMachine::build() {
     row.pickedUp = [this] { ECGMachine_Action(); };
     row.used = [this] { atChest(); };
     row.givenBack = [this] { drop(); };
-    record_ = room_->tools().add(row);
+    row.route = 2;
+    // The voice line comes before the pick-up's click.
+    row.beforePickUp = [this] { introduce(); };
+    row.moved = [this](const stage::Point& touch, const stage::Point&) {
+        if (ECGMachine_State == 1) carry(touch);
+    };
+    record_ = room_.tools().add(row);
 }
 
 void ECGMachine::introduce() {
@@ -87,19 +93,19 @@ void ECGMachine::introduce() {
 void ECGMachine::ECGMachine_Action() {
     lead_->stopAllActions();
     lead_->applyHidden(false);
-    room_->placePointerHand(kHandAtChest.x, kHandAtChest.y);
-    lead_->setPosition(room_->at(kSlot.x, kSlot.y));
+    room_.placePointerHand(kHandAtChest.x, kHandAtChest.y);
+    lead_->setPosition(room_.at(kSlot.x, kSlot.y));
 }
 
 void ECGMachine::carry(const stage::Point& touch) {
-    if (touch.x < kLeadMaxX * room_->sx()) lead_->applyPositionX(touch.x);
+    if (touch.x < kLeadMaxX * room_.sx()) lead_->applyPositionX(touch.x);
     lead_->applyPositionY(touch.y);
     probe_->applyPosition(touch.x, touch.y);
-    if (room_->tools().reached(record_)) room_->tools().use(record_);
+    if (room_.tools().reached(record_)) room_.tools().use(record_);
 }
 
 void ECGMachine::atChest() {
-    room_->placePointerHand(kHandParked.x, kHandParked.y);
+    room_.placePointerHand(kHandParked.x, kHandParked.y);
     lead_->stopAllActions();
     lead_->applyPosition(target_);
     ECGMachine_Animation();
@@ -107,22 +113,23 @@ void ECGMachine::atChest() {
 
 void ECGMachine::drop() {
     ECGMachine_State = 0;
-    room_->placePointerHand(kHandParked.x, kHandParked.y);
+    room_.placePointerHand(kHandParked.x, kHandParked.y);
     sendLeadAway();
 }
 
 void ECGMachine::ECGMachine_Animation() {
     VYNSound::playEffect("heart beat.mp3", true);
-    room_->stopEyeWhites();
-    room_->react(Phase1::Face::Sad, kSadFaceSeconds);
+    room_.patient()->part(CharacterPart::EyeWhiteL)->stopAllActions();
+    room_.patient()->part(CharacterPart::EyeWhiteR)->stopAllActions();
+    room_.patient()->showReaction(&PatientCharacter::SadExpression, kSadFaceSeconds);
 
     monitorBack_->stopAllActions();
     monitorFront_->stopAllActions();
     trace_->stopAllActions();
     trace_->applyAction(
-        VYNRepeatForever::applyRepeatForever(Phase1::frames("Ecg-Machin_%d.png", 3, 4, kTraceFrameSeconds)));
-    const stage::Point on = room_->at(kMonitorOn.x, kMonitorOn.y);
-    const stage::Point traceOn = room_->at(kTraceOn.x, kTraceOn.y);
+        VYNRepeatForever::applyRepeatForever(ToolRoom::frames("Ecg-Machin_%d.png", 3, 4, kTraceFrameSeconds)));
+    const stage::Point on = room_.at(kMonitorOn.x, kMonitorOn.y);
+    const stage::Point traceOn = room_.at(kTraceOn.x, kTraceOn.y);
     monitorFront_->applyAction(VYNMoveTo::applyMove(kSlideSeconds, on.x, on.y));
     monitorBack_->applyAction(VYNMoveTo::applyMove(kSlideSeconds, on.x, on.y));
     trace_->applyAction(VYNMoveTo::applyMove(kSlideSeconds, traceOn.x, traceOn.y));
@@ -130,27 +137,27 @@ void ECGMachine::ECGMachine_Animation() {
 }
 
 void ECGMachine::ECGMachine_Animation_stop(float) {
-    room_->stopFollowing();
+    room_.stopFollowing();
     // Ends the looping heartbeat.
     VYNSound::stopAllEffects();
 
     monitorFront_->stopAllActions();
     monitorBack_->stopAllActions();
     trace_->stopAllActions();
-    const stage::Point off = room_->at(kMonitorOff.x, kMonitorOff.y);
-    const stage::Point traceOff = room_->at(kTraceOffAfterUse.x, kTraceOffAfterUse.y);
+    const stage::Point off = room_.at(kMonitorOff.x, kMonitorOff.y);
+    const stage::Point traceOff = room_.at(kTraceOffAfterUse.x, kTraceOffAfterUse.y);
     monitorFront_->applyAction(VYNMoveTo::applyMove(kSlideSeconds, off.x, off.y));
     monitorBack_->applyAction(VYNMoveTo::applyMove(kSlideSeconds, off.x, off.y));
     trace_->applyAction(VYNMoveTo::applyMove(kSlideSeconds, traceOff.x, traceOff.y));
 
     ECGMachine_State = 0;
     measured_ = true;
-    lead_->applyScaleX(room_->sx());
-    lead_->applyScaleY(room_->sy());
+    lead_->applyScaleX(room_.sx());
+    lead_->applyScaleY(room_.sy());
     sendLeadAway();
 
-    if (!completionShown_ && measured_ && !Injury_Complete[Phase1::kECGMachine]) {
-        room_->tools().completeStep(record_);
+    if (!completionShown_ && measured_ && !Injury_Complete[DiagnosisTools::kECGMachine]) {
+        room_.tools().completeStep(record_);
         completionShown_ = true;
     }
 }
@@ -158,11 +165,11 @@ void ECGMachine::ECGMachine_Animation_stop(float) {
 void ECGMachine::sendLeadAway() {
     lead_->stopAllActions();
     lead_->applyAction(VYNSequence::applySequence(
-        stage::Place::create(room_->at(VYNLayout::kParkedFar, VYNLayout::kParkedFar)), VYNHide::create(),
+        stage::Place::create(room_.at(VYNLayout::kParkedFar, VYNLayout::kParkedFar)), VYNHide::create(),
         VYNCallFunc::create(this, &ECGMachine::ECGMachine_MenuHide), nullptr));
 }
 
 void ECGMachine::ECGMachine_MenuHide() {
-    room_->placePointerHand(kHandParked.x, kHandParked.y);
-    room_->tools().finish(record_);
+    room_.placePointerHand(kHandParked.x, kHandParked.y);
+    room_.tools().finish(record_);
 }

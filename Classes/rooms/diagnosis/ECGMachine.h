@@ -8,18 +8,17 @@
 // The probe built here is shared with the blood-pressure machine (the two
 // are never out together). Owned by its room (a child node that draws
 // nothing, holding the measurement's timer), created once in the build; it
-// adds its row to the room's tool table. The room moves the lead itself
-// (carry) because of its stop at x = 700, and lets the table do the rest.
+// adds its row to the room's tool table. Its row moves the lead with its own
+// carry, because of its stop at x = 700, and lets the table do the rest.
 
+#include "RoomPart.h"
 #include "stage/base/Geometry.h"
-#include "RoomNode.h"
 
-class Phase1;
 class VYNImage;
 
-class ECGMachine : public RoomNode<ECGMachine> {
+class ECGMachine : public RoomPart<ECGMachine> {
 public:
-    // create(room) (RoomNode) is ECGMachine_Create.
+    // create(room) (RoomPart) is ECGMachine_Create.
 
     // 0 idle, 1 carried, 2 measuring.
     int ECGMachine_State = 0;
@@ -46,8 +45,8 @@ public:
     VYNImage* monitorFront() const { return monitorFront_; }
 
 private:
-    friend class RoomNode<ECGMachine>;
-    explicit ECGMachine(Phase1* room) : RoomNode(room) {}
+    friend class RoomPart<ECGMachine>;
+    explicit ECGMachine(ToolRoom& room) : RoomPart(room) {}
     void build();
     // The lead leaves at once (parked, hidden), then ECGMachine_MenuHide.
     void sendLeadAway();

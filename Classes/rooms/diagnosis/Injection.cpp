@@ -10,7 +10,7 @@
 
 #include "GameState.h"
 #include "PatientCharacter.h"
-#include "Phase1.h"
+#include "DiagnosisTools.h"
 #include "ToolLifeCycle.h"
 #include "VYNCallFunc.h"
 #include "VYNFadeOut.h"
@@ -77,17 +77,17 @@ const InArm& inArmPlaces() {
 void Injection::build() {
     Injection_State = 0;
     injected_ = false;
-    syringe_ = room_->addStretched("Injection_1.png", kParked.x, kParked.y, 11);
-    medicine_ = room_->addStretched("Injection_2.png", kParked.x, kParked.y, 10);
+    syringe_ = room_.addStretched("Injection_1.png", kParked.x, kParked.y, 11);
+    medicine_ = room_.addStretched("Injection_2.png", kParked.x, kParked.y, 10);
     medicine_->applyAnchorPoint(0.5f, 0.75f);
-    plunger_ = room_->addStretched("Injection_3.png", kParked.x, kParked.y, 10);
+    plunger_ = room_.addStretched("Injection_3.png", kParked.x, kParked.y, 10);
 
-    needle_ = room_->addStretched("hidden.png", kParked.x, kParked.y, 0);
-    needle_->applyScale(kNeedleProbeScale * room_->u());
+    needle_ = room_.addStretched("hidden.png", kParked.x, kParked.y, 0);
+    needle_->applyScale(kNeedleProbeScale * room_.u());
     needle_->applyHidden(true);
 
     mark_ = VYNImage::imageAdd("Injection_Injury.png");
-    VYNImage* hand = room_->rightHandPart();
+    VYNImage* hand = room_.patient()->part(CharacterPart::HandR);
     if (hand) {
         const MarkRatio r = markRatio();
         mark_->applyPosition(hand->fetchWidth() / r.a, hand->fetchHeight() / r.b);
@@ -95,12 +95,12 @@ void Injection::build() {
     }
     mark_->applyHidden(true);
 
-    plungerTarget_ = room_->addStretched("hidden.png", kParked.x, kParked.y, 0);
-    plungerTarget_->applyScale(kPlungerTargetScale * room_->u());
+    plungerTarget_ = room_.addStretched("hidden.png", kParked.x, kParked.y, 0);
+    plungerTarget_->applyScale(kPlungerTargetScale * room_.u());
     plungerTarget_->applyHidden(true);
 
-    const float sy = room_->sy();
-    ToolRecord row = Phase1::toolRow("injection", Phase1::kInjection, &Injection_State);
+    const float sy = room_.sy();
+    ToolRecord row = room_.toolRow("injection", DiagnosisTools::kInjection, &Injection_State);
     row.sprites = {syringe_, medicine_, plunger_};
     row.carryOffsets = {stage::Point(), stage::Point(0, kMedicineAbove * sy), stage::Point(0, -kPlungerBelow * sy)};
     row.probe = needle_;
@@ -113,32 +113,38 @@ void Injection::build() {
     row.pickedUp = [this] { Injection_Action(); };
     row.used = [this] { inArm(); };
     row.givenBack = [this] { drop(); };
-    record_ = room_->tools().add(row);
+    row.route = 1;
+    row.began = [this](const stage::Point& touch) { takePlunger(touch); };
+    row.moved = [this](const stage::Point& touch, const stage::Point& previous) {
+        room_.tools().carry(record_, touch);
+        if (Injection_State == 3) push(previous, touch);
+    };
+    record_ = room_.tools().add(row);
 }
 
 void Injection::Injection_Action() {
     syringe_->applyHidden(false);
     medicine_->applyHidden(false);
     plunger_->applyHidden(false);
-    syringe_->setPosition(room_->at(kSyringeSlot.x, kSyringeSlot.y));
-    medicine_->setPosition(room_->at(kMedicineSlot.x, kMedicineSlot.y));
-    plunger_->setPosition(room_->at(kPlungerSlot.x, kPlungerSlot.y));
+    syringe_->setPosition(room_.at(kSyringeSlot.x, kSyringeSlot.y));
+    medicine_->setPosition(room_.at(kMedicineSlot.x, kMedicineSlot.y));
+    plunger_->setPosition(room_.at(kPlungerSlot.x, kPlungerSlot.y));
     // A previous injection shrank it.
-    medicine_->applyScaleX(room_->sx());
-    medicine_->applyScaleY(room_->sy());
+    medicine_->applyScaleX(room_.sx());
+    medicine_->applyScaleY(room_.sy());
 
     const stage::Point& hand = inArmPlaces().hand;
-    room_->placePointerHand(hand.x, hand.y);
+    room_.placePointerHand(hand.x, hand.y);
 }
 
 void Injection::inArm() {
-    const float sy = room_->sy();
-    room_->placePointerHand(kHandParkedOnArm.x, kHandParkedOnArm.y);
+    const float sy = room_.sy();
+    room_.placePointerHand(kHandParkedOnArm.x, kHandParkedOnArm.y);
     syringe_->imageChange("Injection_1_Use.png");
     const InArm& at = inArmPlaces();
-    syringe_->setPosition(room_->at(at.syringe.x, at.syringe.y));
-    medicine_->setPosition(room_->at(at.medicine.x, at.medicine.y));
-    plunger_->setPosition(room_->at(at.plunger.x, at.plunger.y));
+    syringe_->setPosition(room_.at(at.syringe.x, at.syringe.y));
+    medicine_->setPosition(room_.at(at.medicine.x, at.medicine.y));
+    plunger_->setPosition(room_.at(at.plunger.x, at.plunger.y));
     plungerTarget_->applyPosition(plunger_->fetchPositionX(), plunger_->fetchPositionY() - kPlungerTargetBelow * sy);
 }
 
@@ -149,10 +155,10 @@ void Injection::takePlunger(const stage::Point& touch) {
 void Injection::push(const stage::Point& previous, const stage::Point& current) {
     // Only a move straight up counts: any sideways change is not a push.
     if (current.x != previous.x || current.y <= previous.y) return;
-    const float sy = room_->sy();
+    const float sy = room_.sy();
     if (plunger_->fetchPositionY() >= kPlungerFullY * sy) {
         injected_ = true;
-        room_->react(Phase1::Face::Weird, kWeirdFaceSeconds);
+        room_.patient()->showReaction(&PatientCharacter::WeiredExpression, kWeirdFaceSeconds);
         mark_->applyAlpha(255);
         mark_->applyHidden(false);
         mark_->stopAllActions();
@@ -167,23 +173,23 @@ void Injection::push(const stage::Point& previous, const stage::Point& current) 
 }
 
 void Injection::drop() {
-    room_->placePointerHand(kHandParked.x, kHandParked.y);
+    room_.placePointerHand(kHandParked.x, kHandParked.y);
     Injection_Hide();
 }
 
 void Injection::Injection_Hide() {
-    room_->stopFollowing();
-    if (injected_ && Injection_Done == 0 && !Injury_Complete[Phase1::kInjection]) {
+    room_.stopFollowing();
+    if (injected_ && Injection_Done == 0 && !Injury_Complete[DiagnosisTools::kInjection]) {
         VYNSound::playEffect("i hope it helps me.mp3");
-        room_->tools().completeStep(record_);
+        room_.tools().completeStep(record_);
         Injection_Done = 1;
     }
-    room_->placePointerHand(kHandParked.x, kHandParked.y);
+    room_.placePointerHand(kHandParked.x, kHandParked.y);
 
     syringe_->stopAllActions();
     medicine_->stopAllActions();
     plunger_->stopAllActions();
-    const stage::Point parked = room_->at(kParked.x, kParked.y);
+    const stage::Point parked = room_.at(kParked.x, kParked.y);
     syringe_->applyAction(VYNSequence::applyWithTwoActions(
         stage::Place::create(parked), VYNCallFunc::create(this, &Injection::Injection_MenuHide)));
     medicine_->setPosition(parked);
@@ -192,5 +198,5 @@ void Injection::Injection_Hide() {
 
 void Injection::Injection_MenuHide() {
     syringe_->imageChange("Injection_1.png");
-    room_->tools().finish(record_);
+    room_.tools().finish(record_);
 }

@@ -11,19 +11,18 @@
 // build after the patient is placed (the mark goes into the right hand); it
 // adds its row to the room's tool table, whose life cycle runs pick-up,
 // carry (the mark's point in the needle's probe), the drop and the finish.
-// The room calls takePlunger on a touch beginning in state 2 and push on
-// every move in state 3. Touch ends in states 2 and 3 change nothing: the
+// Its row routes a touch beginning to takePlunger and every move in state 3
+// to push. Touch ends in states 2 and 3 change nothing: the
 // syringe waits in the arm and the plunger stays where it was pushed.
 
+#include "RoomPart.h"
 #include "stage/base/Geometry.h"
-#include "RoomNode.h"
 
-class Phase1;
 class VYNImage;
 
-class Injection : public RoomNode<Injection> {
+class Injection : public RoomPart<Injection> {
 public:
-    // create(room) (RoomNode) is Injection_Create; the mark goes into the
+    // create(room) (RoomPart) is Injection_Create; the mark goes into the
     // patient's right hand, so the patient must be placed first.
 
     // 0 idle, 1 carried, 2 needle in the arm, 3 plunger taken, 4 injected.
@@ -52,8 +51,8 @@ public:
     VYNImage* plungerTarget() const { return plungerTarget_; }
 
 private:
-    friend class RoomNode<Injection>;
-    explicit Injection(Phase1* room) : RoomNode(room) {}
+    friend class RoomPart<Injection>;
+    explicit Injection(ToolRoom& room) : RoomPart(room) {}
     void build();
 
     int record_ = -1;

@@ -9,7 +9,7 @@
 #include "OpeningSequence.h"
 
 #include "GameState.h"
-#include "Phase1.h"
+#include "ToolRoom.h"
 #include "VYNCallFunc.h"
 #include "VYNHide.h"
 #include "VYNImage.h"
@@ -20,6 +20,8 @@
 #include "VYNShow.h"
 #include "VYNSound.h"
 #include "VYNTimer.h"
+#include "PatientCharacter.h"
+#include "stage/action/CallFunc.h"
 #include "stage/action/Place.h"
 
 namespace {
@@ -56,19 +58,19 @@ const float kLitSeconds = 1.0f;
 }  // namespace
 
 void OpeningSequence::Set_Injury() {
-    room_->Light_State = 0;
-    hitArea_ = room_->addStretched("playare_cloth_intersect.png", kHitArea.x, kHitArea.y, 0);
-    hitArea_->applyScaleX(kHitAreaScale * room_->sx());
-    hitArea_->applyScaleY(kHitAreaScale * room_->sy());
+    lightState_ = 0;
+    hitArea_ = room_.addStretched("playare_cloth_intersect.png", kHitArea.x, kHitArea.y, 0);
+    hitArea_->applyScaleX(kHitAreaScale * room_.sx());
+    hitArea_->applyScaleY(kHitAreaScale * room_.sy());
     hitArea_->applyHidden(true);
-    blanket_ = room_->addStretched("playare_cloth.png", kBlanketDown.x, kBlanketDown.y, 0);
-    hand_ = room_->addStretched("indication.png", kHandLow.x, kHandLow.y, kHandZ);
+    blanket_ = room_.addStretched("playare_cloth.png", kBlanketDown.x, kBlanketDown.y, 0);
+    hand_ = room_.addStretched("indication.png", kHandLow.x, kHandLow.y, kHandZ);
     startGuide(Motion::PullUp);
 }
 
 void OpeningSequence::Light_Create() {
-    lampLayer_ = VYNLayer::layerAdd(room_);
-    room_->reorderChild(lampLayer_, kLampLayerZ);
+    lampLayer_ = VYNLayer::layerAdd(&room_.layer());
+    room_.layer().reorderChild(lampLayer_, kLampLayerZ);
     lampBackground_ = VYNImage::imageAdd(lampLayer_, "light_BG.png");
     lamp_ = VYNImage::imageAdd(lampLayer_, "Light1.png");
     cord_ = VYNImage::imageAdd(lampLayer_, "Light3.png");
@@ -77,9 +79,9 @@ void OpeningSequence::Light_Create() {
         stage::Point at;
     } placed[] = {{lampBackground_, kLampBackground}, {lamp_, kLamp}, {cord_, kCord}};
     for (const auto& p : placed) {
-        p.image->setPosition(room_->at(p.at.x, p.at.y));
-        p.image->applyScaleX(room_->sx());
-        p.image->applyScaleY(room_->sy());
+        p.image->setPosition(room_.at(p.at.x, p.at.y));
+        p.image->applyScaleX(room_.sx());
+        p.image->applyScaleY(room_.sy());
     }
     cord_->applyAnchorPoint(1, 1);
     cord_->applyRotation(kCordAngle);
@@ -88,7 +90,7 @@ void OpeningSequence::Light_Create() {
 
 void OpeningSequence::startGuide(Motion motion) {
     auto move = [this](float seconds, const stage::Point& to) {
-        const stage::Point p = room_->at(to.x, to.y);
+        const stage::Point p = room_.at(to.x, to.y);
         return VYNMoveTo::applyMove(seconds, p.x, p.y);
     };
     stage::ActionInterval* loop = nullptr;
@@ -108,16 +110,16 @@ void OpeningSequence::startGuide(Motion motion) {
     hand_->applyAction(VYNRepeatForever::applyRepeatForever(loop));
 }
 
-void OpeningSequence::park(VYNImage* image, float x, float y) { image->setPosition(room_->at(x, y)); }
+void OpeningSequence::park(VYNImage* image, float x, float y) { image->setPosition(room_.at(x, y)); }
 
 void OpeningSequence::touchBegan(const stage::Point& touch) {
     if (Dust_Removed) return;
-    switch (room_->Light_State) {
+    switch (lightState_) {
         case 0:
             if (hitArea_->boundingBox().containsPoint(touch)) firstPull();
             break;
         case 2:
-            if (room_->boxInRoom(cord_).containsPoint(touch)) pullCord();
+            if (room_.boxInRoom(cord_).containsPoint(touch)) pullCord();
             break;
         case 4:
             if (hitArea_->boundingBox().containsPoint(touch)) secondPull();
@@ -128,27 +130,27 @@ void OpeningSequence::touchBegan(const stage::Point& touch) {
 }
 
 void OpeningSequence::firstPull() {
-    room_->SettingHide();
+    room_.SettingHide();
     VYNSound::playEffect("blanket.mp3");
     hand_->stopAllActions();
     park(hand_, kParked.x, kParked.y);
-    room_->Light_State = 1;
+    lightState_ = 1;
     blanket_->stopAllActions();
-    const stage::Point up = room_->at(kBlanketUp.x, kBlanketUp.y);
+    const stage::Point up = room_.at(kBlanketUp.x, kBlanketUp.y);
     blanket_->applyAction(VYNSequence::applyWithTwoActions(VYNMoveTo::applyMove(kBlanketSeconds, up.x, up.y),
                                                            VYNCallFunc::create(this, &OpeningSequence::Light_Show)));
 }
 
 void OpeningSequence::Light_Show() {
-    room_->setNextButtonTouchable(false);
-    room_->reorderChild(hand_, kHandOverLampZ);
+    room_.setNextButtonTouchable(false);
+    room_.layer().reorderChild(hand_, kHandOverLampZ);
     park(hand_, kHandCordTop.x, kHandCordTop.y);
     hand_->applyHidden(false);
     hand_->stopAllActions();
     hand_->applyRotation(180);
     startGuide(Motion::Cord);
-    room_->dressClean();
-    room_->Light_State = 2;
+    dressClean();
+    lightState_ = 2;
     lampLayer_->applyScale(1);
 }
 
@@ -158,18 +160,18 @@ void OpeningSequence::pullCord() {
     park(hand_, kParked.x, kParked.y);
     cord_->applyRotation(kCordPulledAngle);
     lamp_->imageChange("Light2.png");
-    room_->Light_State = 3;
+    lightState_ = 3;
     VYNTimer::VYNScheduleOnce(this, &OpeningSequence::Light_Hide, kLitSeconds);
 }
 
 void OpeningSequence::Light_Hide(float) {
-    room_->SettingShow();
-    room_->setNextButtonTouchable(true);
-    room_->reorderChild(hand_, kHandZ);
+    room_.SettingShow();
+    room_.setNextButtonTouchable(true);
+    room_.layer().reorderChild(hand_, kHandZ);
     park(hand_, kHandHigh.x, kHandHigh.y);
     hand_->stopAllActions();
     startGuide(Motion::PullDown);
-    room_->Light_State = 4;
+    lightState_ = 4;
     lampLayer_->applyScale(0);
     // The blanket now lies over the patient: a larger area, higher up.
     hitArea_->applyScale(1);
@@ -181,13 +183,15 @@ void OpeningSequence::secondPull() {
     Dust_Removed = true;
     hand_->stopAllActions();
     park(hand_, kParked.x, kParked.y);
-    room_->Light_State = 5;
+    lightState_ = 5;
     blanket_->stopAllActions();
-    const stage::Point off = room_->at(kBlanketOff.x, kBlanketOff.y);
+    const stage::Point off = room_.at(kBlanketOff.x, kBlanketOff.y);
     blanket_->applyAction(VYNSequence::applySequence(
         VYNMoveTo::applyMove(kBlanketSeconds, off.x, off.y),
-        VYNCallFunc::create(room_, &Phase1::Panel_Show),
-        stage::Place::create(room_->at(kBlanketGone.x, kBlanketGone.y)), nullptr));
+        stage::CallFunc::create([this] {
+            if (over_) over_();
+        }),
+        stage::Place::create(room_.at(kBlanketGone.x, kBlanketGone.y)), nullptr));
 }
 
 void OpeningSequence::skip() {
@@ -195,5 +199,20 @@ void OpeningSequence::skip() {
     park(hand_, kParked.x, kParked.y);
     park(blanket_, kBlanketGone.x, kBlanketGone.y);
     park(hitArea_, kCleared.x, kCleared.y);
-    room_->dressClean();
+    dressClean();
+}
+
+void OpeningSequence::dressClean() {
+    PatientCharacter* patient = room_.patient();
+    if (!patient) return;
+    const auto clear = [this](VYNImage* image) {
+        if (!image) return;
+        image->applyHidden(true);
+        room_.layout().park(image, VYNLayout::kParkedFarthest, VYNLayout::kParkedFarthest);
+    };
+    for (int i = 1; i <= PatientCharacter::kDustCount; ++i) clear(patient->dust(i));
+    clear(patient->cloth());
+    clear(patient->shoes());
+    patient->part(CharacterPart::ClothTop)->applyHidden(false);
+    patient->part(CharacterPart::ClothBottom)->applyHidden(false);
 }

@@ -10,23 +10,27 @@
 // going up, 2 waiting for the cord, 3 lamp lit, 4 waiting for the second
 // pull, 5 blanket going down, 100 sequence over (set by Panel_Show).
 //
-// Owned by its room (a child node that draws nothing: it holds the lamp's
-// timer). The room builds it with Set_Injury (after the patient, so the
-// blanket covers the patient) and Light_Create, and offers it every touch
-// that begins while Light_State is 0, 2 or 4 and Dust_Removed is false.
+// Owned by its room (a RoomPart: a child node that draws nothing and holds
+// the lamp's timer). The room builds it with Set_Injury (after the patient,
+// so the blanket covers the patient) and Light_Create, hands it the room's
+// Light_State field and what to do once the blanket is down (the room's
+// Panel_Show), and offers it every touch that begins while Light_State is 0,
+// 2 or 4 and Dust_Removed is false.
 // If Dust_Removed is already true at the build, nothing of it is shown: the
 // patient is dressed clean at once and the room shows its panel itself.
 
-#include "stage/base/Geometry.h"
-#include "RoomNode.h"
+#include <functional>
+#include <utility>
 
-class Phase1;
+#include "RoomPart.h"
+#include "stage/base/Geometry.h"
+
 class VYNImage;
 class VYNLayer;
 
-class OpeningSequence : public RoomNode<OpeningSequence> {
+class OpeningSequence : public RoomPart<OpeningSequence> {
 public:
-    // create(room) (RoomNode) runs Set_Injury: Light_State 0, the blanket,
+    // create(room) (RoomPart) runs Set_Injury: Light_State 0, the blanket,
     // its hit area and the guide hand with its pull-up motion.
     void Light_Create();
 
@@ -49,18 +53,24 @@ public:
     VYNImage* cord() const { return cord_; }
 
 private:
-    friend class RoomNode<OpeningSequence>;
-    explicit OpeningSequence(Phase1* room) : RoomNode(room) {}
+    friend class RoomPart<OpeningSequence>;
+    OpeningSequence(ToolRoom& room, int& lightState, std::function<void()> over)
+        : RoomPart(room), lightState_(lightState), over_(std::move(over)) {}
     void build() { Set_Injury(); }
     void Set_Injury();
     void firstPull();
     void pullCord();
     void secondPull();
     void park(VYNImage* image, float x, float y);
+    // Under the blanket: dust, first clothes and shoes away, cloth top and
+    // bottom shown.
+    void dressClean();
 
     enum class Motion { PullUp, Cord, PullDown };
     void startGuide(Motion motion);
 
+    int& lightState_;
+    std::function<void()> over_;
     VYNImage* hitArea_ = nullptr;
     VYNImage* blanket_ = nullptr;
     VYNImage* hand_ = nullptr;

@@ -11,30 +11,29 @@
 //
 // Touch routing (one finger counts: the first to go down while no other is
 // followed; the others are ignored until it is lifted):
-//   began  the opening sequence; the injection button; the other buttons
-//          (thermometer, ECG machine, syrup, blood pressure); the plunger;
-//          the first glance of the eyes
-//   moved  eyes and face follow; each carried tool moves and meets its target
-//          (thermometer, injection, ECG machine, syrup, blood pressure)
+//   began  the opening sequence; the tools (each button's pick-up, then the
+//          plunger); the first glance of the eyes
+//   moved  eyes and face follow; the tools (each carried tool moves and
+//          meets its target, the plunger is pushed)
 //   ended  eyes and face settle; every tool still carried goes back
+// The tools' part of it is the tool table's routing, in the order
+// thermometer, injection, ECG machine, syrup, blood pressure.
 // While a tool is out or the injury board is open the room is busy and no
 // tool can be taken.
 //
 // The frame, panel, injury board and tool life cycle are the shared ones of
-// rooms/common; the five tools and the opening sequence are classes of their
-// own in this folder, and call back into the room for the layout, the next
-// button, the patient and the pointer hand.
+// rooms/common; the five tools and the opening sequence are RoomParts of
+// their own in this folder, which reach the room only through its ToolRoom
+// (layout, tool table, next button, patient, pointer hand).
 
 #include <memory>
 
-#include "ToolRecord.h"
+#include "DiagnosisTools.h"
 #include "VYNLayout.h"
 #include "VYNScreen.h"
 #include "stage/base/Geometry.h"
 
 namespace stage {
-class Animate;
-class Node;
 class ParticleSystem;
 }  // namespace stage
 
@@ -50,17 +49,19 @@ class Syrup;
 class Thermometer;
 class ToolLifeCycle;
 class ToolPanel;
+class ToolRoom;
 class VYNImage;
 
-class Phase1 : public VYNScreen<Phase1> {
+class Phase1 : public VYNScreen<Phase1>, public DiagnosisTools {
 public:
     Phase1();
     ~Phase1() override;
     bool init() override;
     void touchesBegan(const stage::TouchSet& touches) override;
     void touchesMoved(const stage::TouchSet& touches) override;
-    void touchesEnded(const stage::TouchSet& touches) override;
-    void touchesCancelled(const stage::TouchSet& touches) override;
+    // Lifted or cancelled (the app going to the background): the eyes and
+    // face settle, every tool still carried goes back.
+    void gestureEnded(const stage::TouchSet& touches) override;
     void keyBackClicked() override;
     // A change also forgets the followed finger (its end may pass unseen).
     void setTouchEnabled(bool enabled) override;
@@ -71,54 +72,10 @@ public:
     // the small injury board.
     void Panel_Show();
 
-    // Tool indices: panel slot, Hint_Index and completion flag.
-    enum Tool { kThermometer = 0, kSyrup = 1, kECGMachine = 2, kBloodPressure = 3, kInjection = 4, kTools = 5 };
-
-    // --- Shared with the tools and the opening sequence --------------------
-    // Layout units (768 × 1024) to design points, and the fits.
-    stage::Point at(float x, float y) const { return layout_.point(x, y); }
-    float sx() const { return layout_.sx(); }
-    float sy() const { return layout_.sy(); }
-    float u() const { return layout_.scale(); }
-    // A picture stretched (scale-x W/768, scale-y H/1024) at a layout point,
-    // added to the room at `z`.
-    VYNImage* addStretched(const char* picture, float x, float y, int z);
-    // A frame animation through the pictures `format` % first..last, each
-    // shown `delay` seconds, played once (the last picture stays).
-    static stage::Animate* frames(const char* format, int first, int last, float delay);
-    // A node's bounding box in the room's space, whatever layer holds it.
-    stage::Rect boxInRoom(stage::Node* node) const;
-
-    // Next button: hidden or shown (its whole menu); touchable or not.
-    void SettingHide();
-    void SettingShow();
-    void setNextButtonTouchable(bool touchable);
-
     // The tools' table and life cycle.
     ToolLifeCycle& tools() { return *tools_; }
-    // A tool's row filled with what its index decides: panel slot, hint and
-    // completion flag; its name (for the log) and its state field.
-    static ToolRecord toolRow(const char* name, Tool tool, int* state);
-    // The tool's row in that table.
+    // The row of a tool in that table.
     int recordOf(Tool tool) const;
-
-    // Patient. A reaction face stops the scheduled expressions, shows the
-    // face and schedules the return to the normal face once after `back`
-    // seconds.
-    enum class Face { Sad, Weird };
-    void react(Face face, float back);
-    // Eyes and face stop following the finger.
-    void stopFollowing();
-    VYNImage* lipsPart() const;
-    VYNImage* rightHandPart() const;
-    void stopEyeWhites();
-    // Under the blanket: dust, first clothes and shoes away, cloth top and
-    // bottom shown.
-    void dressClean();
-
-    // The pulsing pointer hand "Touch_3.png": placed at a layout point.
-    void placePointerHand(float x, float y);
-
     // Busy: a tool is out or the injury board is open.
     bool busy() const;
 
@@ -147,14 +104,14 @@ private:
     // The followed finger's touch in the set (a touch beginning may become
     // the followed one), its point stored; null when the set does not hold it.
     const stage::Touch* followedTouch(const stage::TouchSet& touches, bool began);
-    // Touch began on a tool's button: taken when the room is not busy.
-    void offerButton(Tool tool);
 
     stage::Point touch_;
     // The followed finger's id; -1 while none is down.
     int finger_ = -1;
     stage::Size winSize_;
     VYNLayout layout_;
+    // What the tools and the opening reach of the room.
+    std::unique_ptr<ToolRoom> parts_;
 
     std::unique_ptr<RoadRelay> road_;
     std::unique_ptr<PlaySceneChrome> chrome_;

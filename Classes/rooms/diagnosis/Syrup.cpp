@@ -7,7 +7,8 @@
 #include "Syrup.h"
 
 #include "GameState.h"
-#include "Phase1.h"
+#include "PatientCharacter.h"
+#include "DiagnosisTools.h"
 #include "ToolLifeCycle.h"
 #include "VYNCallFunc.h"
 #include "VYNImage.h"
@@ -55,26 +56,31 @@ void Syrup::build() {
     dosed_ = false;
     firstDose_ = false;
     const float parked = VYNLayout::kParkedFar;
-    spoon_ = room_->addStretched("Medicine_Spoon.png", parked, parked, 20);
-    dose_ = room_->addStretched("Medicine_Syrup.png", parked, parked, 21);
+    spoon_ = room_.addStretched("Medicine_Spoon.png", parked, parked, 20);
+    dose_ = room_.addStretched("Medicine_Syrup.png", parked, parked, 21);
 
-    ToolRecord row = Phase1::toolRow("syrup", Phase1::kSyrup, &Syrup_State);
+    ToolRecord row = room_.toolRow("syrup", DiagnosisTools::kSyrup, &Syrup_State);
     row.sprites = {spoon_};
     row.carryOffsets = {stage::Point()};
     row.probe = dose_;
-    row.probeOffset = stage::Point(-kDoseLeftOfSpoon * room_->sx(), 0);
-    row.target = room_->lipsPart();
+    row.probeOffset = stage::Point(-kDoseLeftOfSpoon * room_.sx(), 0);
+    row.target = room_.patient()->part(CharacterPart::Lips);
     row.hit = ToolHit::BoxesMeet;
     row.touchesOffDuringUse = false;
     row.reaction = nullptr;
     row.pickedUp = [this] { Syrup_Action(); };
     row.used = [this] { atLips(); };
     row.givenBack = [this] { drop(); };
-    record_ = room_->tools().add(row);
+    row.route = 3;
+    row.moved = [this](const stage::Point& touch, const stage::Point&) {
+        if (Syrup_State == 1) carrying();
+        room_.tools().carry(record_, touch);
+    };
+    record_ = room_.tools().add(row);
 }
 
 void Syrup::showLips(const char* format) {
-    VYNImage* lips = room_->lipsPart();
+    VYNImage* lips = room_.patient()->part(CharacterPart::Lips);
     if (lips) lips->imageChange(VYNString::fetchstring(VYNString::stringWithFormat(format, Character_Selected)));
 }
 
@@ -82,22 +88,22 @@ void Syrup::Syrup_Action() {
     spoon_->applyRotation(0);
     dose_->applyRotation(0);
     // The previous dose shrank to nothing.
-    dose_->applyScaleX(room_->sx());
-    dose_->applyScaleY(room_->sy());
+    dose_->applyScaleX(room_.sx());
+    dose_->applyScaleY(room_.sy());
     spoon_->applyHidden(false);
     dose_->applyHidden(false);
     spoon_->stopAllActions();
     dose_->stopAllActions();
-    spoon_->setPosition(room_->at(kSpoonSlot.x, kSpoonSlot.y));
-    dose_->setPosition(room_->at(kDoseSlot.x, kDoseSlot.y));
+    spoon_->setPosition(room_.at(kSpoonSlot.x, kSpoonSlot.y));
+    dose_->setPosition(room_.at(kDoseSlot.x, kDoseSlot.y));
 }
 
 void Syrup::carrying() { showLips("char%d_cough_1.png"); }
 
 void Syrup::atLips() {
-    const float y = heights().atLips * room_->sy();
-    spoon_->applyPosition(kSpoonAtLipsX * room_->sx(), y);
-    dose_->applyPosition(kDoseAtLipsX * room_->sx(), y);
+    const float y = heights().atLips * room_.sy();
+    spoon_->applyPosition(kSpoonAtLipsX * room_.sx(), y);
+    dose_->applyPosition(kDoseAtLipsX * room_.sx(), y);
     Syrup_animation();
 }
 
@@ -110,12 +116,12 @@ void Syrup::drop() {
 
 void Syrup::Syrup_animation() {
     const DoseHeights& h = heights();
-    const stage::Point spoonEnd = room_->at(h.spoonTipped.x, h.spoonTipped.y);
+    const stage::Point spoonEnd = room_.at(h.spoonTipped.x, h.spoonTipped.y);
     spoon_->applyAction(VYNSpawn::applyWithTwoActions(VYNMoveTo::applyMove(kTipSeconds, spoonEnd.x, spoonEnd.y),
                                                       stage::RotateTo::create(kTipSeconds, kSpoonAngle)));
 
-    const stage::Point doseEnd = room_->at(h.doseTipped.x, h.doseTipped.y);
-    const stage::Point swallowed = room_->at(h.doseSwallowed.x, h.doseSwallowed.y);
+    const stage::Point doseEnd = room_.at(h.doseTipped.x, h.doseTipped.y);
+    const stage::Point swallowed = room_.at(h.doseSwallowed.x, h.doseSwallowed.y);
     dose_->applyAction(VYNSequence::applySequence(
         VYNSpawn::applyWithTwoActions(VYNMoveTo::applyMove(kTipSeconds, doseEnd.x, doseEnd.y),
                                       stage::RotateTo::create(kTipSeconds, kDoseAngle)),
@@ -133,11 +139,11 @@ void Syrup::Syrup_Sound() { VYNSound::playEffect("cyrup.mp3"); }
 void Syrup::Syrup_Animation_Complete() {
     // Hides and parks spoon and dose, the slot's own picture, the hint
     // folded, the next button and the random faces back.
-    room_->tools().finish(record_);
+    room_.tools().finish(record_);
     dose_->applyHidden(true);
-    dose_->setPosition(room_->at(VYNLayout::kParkedFar, VYNLayout::kParkedFar));
-    if (firstDose_ && !Injury_Complete[Phase1::kSyrup]) {
-        room_->tools().completeStep(record_);
+    dose_->setPosition(room_.at(VYNLayout::kParkedFar, VYNLayout::kParkedFar));
+    if (firstDose_ && !Injury_Complete[DiagnosisTools::kSyrup]) {
+        room_.tools().completeStep(record_);
         firstDose_ = false;
     }
     showLips("char%d_lips_14.png");

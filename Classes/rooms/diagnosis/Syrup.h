@@ -11,15 +11,14 @@
 // table, whose life cycle calls the operations below. The dose is the probe
 // and the patient's lips part the target.
 
+#include "RoomPart.h"
 #include "stage/base/Geometry.h"
-#include "RoomNode.h"
 
-class Phase1;
 class VYNImage;
 
-class Syrup : public RoomNode<Syrup> {
+class Syrup : public RoomPart<Syrup> {
 public:
-    // create(room) (RoomNode) is Syrup_Create.
+    // create(room) (RoomPart) is Syrup_Create.
 
     // 0 idle, 1 carried, 2 giving the dose.
     int Syrup_State = 0;
@@ -42,8 +41,8 @@ public:
     VYNImage* dose() const { return dose_; }
 
 private:
-    friend class RoomNode<Syrup>;
-    explicit Syrup(Phase1* room) : RoomNode(room) {}
+    friend class RoomPart<Syrup>;
+    explicit Syrup(ToolRoom& room) : RoomPart(room) {}
     void build();
     void showLips(const char* format);
 

@@ -9,7 +9,7 @@
 
 #include "GameState.h"
 #include "PatientCharacter.h"
-#include "Phase1.h"
+#include "DiagnosisTools.h"
 #include "ToolLifeCycle.h"
 #include "VYNCallFunc.h"
 #include "VYNHide.h"
@@ -48,35 +48,35 @@ void Thermometer::build() {
     voicePlayed_ = 0;
 
     const float parked = VYNLayout::kParked;
-    thermometer_ = room_->addStretched("Thermometer_Move.png", parked, parked, 10);
+    thermometer_ = room_.addStretched("Thermometer_Move.png", parked, parked, 10);
 
-    VYNImage* lips = room_->lipsPart();
+    VYNImage* lips = room_.patient()->part(CharacterPart::Lips);
     const stage::Point mouth = lips ? lips->fetchPosition() : stage::Point();
-    target_ = room_->addStretched("hidden.png", 0, 0, 0);
-    target_->applyPosition(mouth.x - kBelowLips.x * room_->sx(), mouth.y - kBelowLips.y * room_->sy());
+    target_ = room_.addStretched("hidden.png", 0, 0, 0);
+    target_->applyPosition(mouth.x - kBelowLips.x * room_.sx(), mouth.y - kBelowLips.y * room_.sy());
     target_->applyHidden(true);
 
-    probe_ = room_->addStretched("hidden.png", parked, parked, 0);
+    probe_ = room_.addStretched("hidden.png", parked, parked, 0);
     probe_->applyHidden(true);
 
-    marker_ = room_->addStretched("Cut_Thermometer_indication.png", 0, 0, 0);
+    marker_ = room_.addStretched("Cut_Thermometer_indication.png", 0, 0, 0);
     marker_->applyPosition(target_);
     marker_->applyHidden(true);
 
     // The bar fills upwards from the bottom.
-    barBack_ = room_->addStretched("Themometer_Progress_1.png", kBar.x, kBar.y, 0);
+    barBack_ = room_.addStretched("Themometer_Progress_1.png", kBar.x, kBar.y, 0);
     bar_ = stage::ProgressTimer::create(stage::Sprite::create("Themometer_Progress_2.png"));
     bar_->setType(stage::ProgressTimer::Type::Bar);
     bar_->setMidpoint(stage::Point(0, 0));
     bar_->setBarChangeRate(stage::Point(0, 1));
     bar_->setPercentage(0);
-    bar_->setPosition(room_->at(kBar.x, kBar.y));
-    bar_->setScale(room_->sx(), room_->sy());
-    room_->addChild(bar_, 0);
-    barFront_ = room_->addStretched("Themometer_Progress_3.png", kBar.x, kBar.y, 0);
+    bar_->setPosition(room_.at(kBar.x, kBar.y));
+    bar_->setScale(room_.sx(), room_.sy());
+    room_.layer().addChild(bar_, 0);
+    barFront_ = room_.addStretched("Themometer_Progress_3.png", kBar.x, kBar.y, 0);
     showBar(false);
 
-    ToolRecord row = Phase1::toolRow("thermometer", Phase1::kThermometer, &Thermometer_State);
+    ToolRecord row = room_.toolRow("thermometer", DiagnosisTools::kThermometer, &Thermometer_State);
     row.sprites = {thermometer_};
     row.carryOffsets = {stage::Point()};
     row.probe = probe_;
@@ -88,7 +88,8 @@ void Thermometer::build() {
     row.pickedUp = [this] { Thermometer_Action(); };
     row.used = [this] { atMouth(); };
     row.givenBack = [this] { drop(); };
-    record_ = room_->tools().add(row);
+    row.route = 0;
+    record_ = room_.tools().add(row);
 }
 
 void Thermometer::showBar(bool shown) {
@@ -103,7 +104,7 @@ void Thermometer::Thermometer_Action() {
     thermometer_->stopAllActions();
     thermometer_->imageChange("Thermometer_Move.png");
     thermometer_->applyHidden(false);
-    thermometer_->setPosition(room_->at(kSlot.x, kSlot.y));
+    thermometer_->setPosition(room_.at(kSlot.x, kSlot.y));
     bar_->setPercentage(0);
     marker_->applyHidden(false);
 }
@@ -113,7 +114,7 @@ void Thermometer::atMouth() {
         VYNSound::playEffect("ahh temperature.mp3");
         voicePlayed_ = 1;
     }
-    room_->stopFollowing();
+    room_.stopFollowing();
     marker_->applyHidden(true);
     thermometer_->imageChange("Thermometer_Use_0.png");
     thermometer_->applyPosition(target_);
@@ -131,7 +132,7 @@ void Thermometer::drop() {
 
 void Thermometer::Thermometer_Animation() {
     VYNSound::playEffect("thermometer.mp3", true);
-    thermometer_->applyAction(Phase1::frames("Thermometer_Use_%d.png", 1, 5, kFrameSeconds));
+    thermometer_->applyAction(ToolRoom::frames("Thermometer_Use_%d.png", 1, 5, kFrameSeconds));
     readingTaken_ = true;
     bar_->runAction(stage::ProgressFromTo::create(kReadingSeconds, 0, kReadingPercent));
     VYNTimer::VYNScheduleOnce(this, &Thermometer::Thermometer_Hide, kHideAfter);
@@ -141,19 +142,19 @@ void Thermometer::Thermometer_Hide(float) {
     // Also ends the looping "thermometer.mp3".
     VYNSound::stopAllEffects();
     showBar(false);
-    if (readingTaken_ && !completionShown_ && !Injury_Complete[Phase1::kThermometer]) {
-        room_->tools().completeStep(record_);
+    if (readingTaken_ && !completionShown_ && !Injury_Complete[DiagnosisTools::kThermometer]) {
+        room_.tools().completeStep(record_);
         completionShown_ = true;
     }
     thermometer_->stopAllActions();
-    const stage::Point slot = room_->at(kSlot.x, kSlot.y);
+    const stage::Point slot = room_.at(kSlot.x, kSlot.y);
     thermometer_->applyAction(VYNSequence::applySequence(
         VYNMoveTo::applyMove(kReturnSeconds, slot.x, slot.y), VYNHide::create(),
-        stage::Place::create(room_->at(VYNLayout::kParkedFar, VYNLayout::kParkedFar)),
+        stage::Place::create(room_.at(VYNLayout::kParkedFar, VYNLayout::kParkedFar)),
         VYNCallFunc::create(this, &Thermometer::Thermometer_MenuHide), nullptr));
 }
 
 void Thermometer::Thermometer_MenuHide() {
     thermometer_->imageChange("Thermometer_Move.png");
-    room_->tools().finish(record_);
+    room_.tools().finish(record_);
 }

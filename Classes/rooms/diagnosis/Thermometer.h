@@ -10,19 +10,18 @@
 // table, whose life cycle calls the operations below at pick-up, at the
 // mouth and on a drop outside.
 
+#include "RoomPart.h"
 #include "stage/base/Geometry.h"
-#include "RoomNode.h"
 
 namespace stage {
 class ProgressTimer;
 }  // namespace stage
 
-class Phase1;
 class VYNImage;
 
-class Thermometer : public RoomNode<Thermometer> {
+class Thermometer : public RoomPart<Thermometer> {
 public:
-    // create(room) (RoomNode) is Thermometer_Create.
+    // create(room) (RoomPart) is Thermometer_Create.
 
     // 0 idle, 1 carried, 2 measuring.
     int Thermometer_State = 0;
@@ -46,8 +45,8 @@ public:
     stage::ProgressTimer* bar() const { return bar_; }
 
 private:
-    friend class RoomNode<Thermometer>;
-    explicit Thermometer(Phase1* room) : RoomNode(room) {}
+    friend class RoomPart<Thermometer>;
+    explicit Thermometer(ToolRoom& room) : RoomPart(room) {}
     void build();
     void showBar(bool shown);
 

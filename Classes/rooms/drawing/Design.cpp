@@ -460,15 +460,12 @@ void Design::stickerMove(const stage::TouchSet& touches) {
     }
 }
 
-void Design::touchesEnded(const stage::TouchSet& touches) {
-    storeLocation(touches);
+void Design::gestureEnded(const stage::TouchSet&) {
     STAGE_LOGD(kTag, "X==%f ,%f", location_.x, location_.y);
     Sticker_Selected = 0;
     Touch_Mode = 1;
     Draw_Mode = 1;
 }
-
-void Design::touchesCancelled(const stage::TouchSet& touches) { touchesEnded(touches); }
 
 // ---------------------------------------------------------------------------
 // Leaving

@@ -60,10 +60,8 @@ public:
 
     void touchesBegan(const stage::TouchSet& touches) override;
     void touchesMoved(const stage::TouchSet& touches) override;
-    void touchesEnded(const stage::TouchSet& touches) override;
-    // As an end: a gesture cut off (the app sent to the background) leaves
-    // no sticker held.
-    void touchesCancelled(const stage::TouchSet& touches) override;
+    // Lifted or cut off (the app sent to the background): no sticker held.
+    void gestureEnded(const stage::TouchSet& touches) override;
     void keyBackClicked() override;
 
     // For tests and benchmarks.

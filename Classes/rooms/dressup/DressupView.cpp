@@ -209,7 +209,7 @@ void DressupView::Dress_Select_Action(stage::Ref* sender) {
 
     // Put on while the pad still hides it; shown by the closing.
     const VYNLayout layout(winSize_);
-    const stage::Point spot = kDressSpots[character_->patient()].dress[chosenDress_ - 1];
+    const stage::Point spot = kDressSpots[character_->number()].dress[chosenDress_ - 1];
     VYNImage* dress = character_->dress();
     dress->setPosition(layout.point(spot.x, spot.y));
     dress->imageChange(dressPicture("Girl_Dress_Use_%d.png", "Boy_Dress_Use_%d.png", chosenDress_));
@@ -321,11 +321,8 @@ void DressupView::touchesMoved(const stage::TouchSet& touches) {
     character_->fun_faceRotateStart(location_);
 }
 
-void DressupView::touchesEnded(const stage::TouchSet& touches) {
-    storeLocation(touches);
+void DressupView::gestureEnded(const stage::TouchSet&) {
     character_->fun_eyeRotateStop();
     character_->fun_faceRotateStop();
     STAGE_LOGD(kTag, "->applyPosition(POSX*%3.0f, POSY*%3.0f);", location_.x, location_.y);
 }
-
-void DressupView::touchesCancelled(const stage::TouchSet& touches) { touchesEnded(touches); }

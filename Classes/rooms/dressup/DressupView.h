@@ -53,9 +53,7 @@ public:
 
     void touchesBegan(const stage::TouchSet& touches) override;
     void touchesMoved(const stage::TouchSet& touches) override;
-    void touchesEnded(const stage::TouchSet& touches) override;
-    // As an end: the eyes and head go home.
-    void touchesCancelled(const stage::TouchSet& touches) override;
+    void gestureEnded(const stage::TouchSet& touches) override;
     void keyBackClicked() override;
 
     // For tests.
@@ -64,7 +62,7 @@ public:
     bool fetchBackKeyMark() const { return backKeyMark_; }
     stage::Layer* fetchPad() const { return pad_; }
     VYNButtonImage* fetchDressUpButton() const { return dressUpItem_; }
-    PatientCharacter* fetchCharacter() const { return character_.get(); }
+    PatientCharacter* patient() const { return character_.get(); }
     PlaySceneChrome* fetchChrome() const { return chrome_.get(); }
     stage::ParticleSystem* fetchSparkle() const { return sparkle_; }
 

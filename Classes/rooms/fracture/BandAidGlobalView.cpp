@@ -136,7 +136,6 @@ void BandAidGlobalView::touchesBegan(const TouchSet& touches) {
 
 void BandAidGlobalView::touchesMoved(const TouchSet& touches) { storeLocation(touches); }
 
-void BandAidGlobalView::touchesEnded(const TouchSet& touches) {
-    storeLocation(touches);
+void BandAidGlobalView::fingerLifted(const TouchSet&) {
     STAGE_LOGD(kTag, "->setPosition(POSX*%3.0f, POSY*%3.0f);", location_.x, location_.y);
 }

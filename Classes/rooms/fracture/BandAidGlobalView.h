@@ -24,7 +24,7 @@ public:
     bool init() override;
     void touchesBegan(const stage::TouchSet& touches) override;
     void touchesMoved(const stage::TouchSet& touches) override;
-    void touchesEnded(const stage::TouchSet& touches) override;
+    void fingerLifted(const stage::TouchSet& touches) override;
 
     // The colour grid and the close button; called by init.
     void bandAidCreate();

@@ -7,7 +7,7 @@
 #include "FractureXray.h"
 #include "GameState.h"
 #include "PatientCharacter.h"
-#include "Phase2.h"
+#include "FractureTools.h"
 #include "ToolLifeCycle.h"
 #include "VYNImage.h"
 #include "VYNSound.h"
@@ -20,7 +20,6 @@ using namespace stage;
 
 namespace {
 
-const int kRecord = Phase2::recordOf(Phase2::kBandage);
 const Point kSlot{605, 175};
 const Point kInHandAtBuild{280, 527};
 const int kInHandZ = 200;
@@ -31,48 +30,52 @@ const int kChooserZ = 20000;
 void FractureBandage::Bandage_Create() {
     const VYNLayout& layout = room_.layout();
     inHand_ = layout.place(
-        &room_, VYNPlacement{"Plaster_OnHand_1.png", kInHandAtBuild.x, kInHandAtBuild.y, VYNFit::stretched()});
-    room_.reorderChild(inHand_, kInHandZ);
+        &room_.layer(), VYNPlacement{"Plaster_OnHand_1.png", kInHandAtBuild.x, kInHandAtBuild.y, VYNFit::stretched()});
+    room_.layer().reorderChild(inHand_, kInHandZ);
     inHand_->applyHidden(true);
     tip_ = layout.place(
-        &room_, VYNPlacement{"hidden.png", VYNLayout::kParkedFar, VYNLayout::kParkedFar, VYNFit::layoutScale(0.2f)});
+        &room_.layer(), VYNPlacement{"hidden.png", VYNLayout::kParkedFar, VYNLayout::kParkedFar, VYNFit::layoutScale(0.2f)});
     tip_->applyHidden(true);
     Bandage_State = 0;
 
     // Picked up, the band-aid shows in hand at its slot; no reaction face.
-    ToolRecord record = room_.panelTool("bandage", Phase2::kBandage, &Bandage_State, inHand_, tip_, kSlot);
-    record.target = room_.injury().bandageTarget();
+    ToolRecord record = room_.slotToolRow("bandage", FractureTools::kBandage, &Bandage_State, inHand_, tip_, kSlot);
+    record.target = injury_.bandageTarget();
     record.stopsExpressions = false;
     record.randomExpressionAgain = 0.0f;
-    room_.tools().add(record);
+    record.unlocked = [] { return Steel_Tool_Completed; };
+    record.moved = [this](const Point&, const Point&) {
+        if (Bandage_State == 1) Bandage_Carry();
+    };
+    record_ = room_.tools().add(record);
 }
 
 void FractureBandage::Bandage_Carry() {
-    room_.tools().follow(kRecord, room_.touchPoint());
-    if (!room_.tools().reached(kRecord) || Bandage_injury_done != 0 || !Steel_Tool_Completed ||
-        room_.xray().Xray_State != 2)
+    room_.tools().follow(record_, room_.touchPoint());
+    if (!room_.tools().reached(record_) || Bandage_injury_done != 0 || !Steel_Tool_Completed ||
+        xray_.Xray_State != 2)
         return;
 
     VYNSound::playEffect("bandage pop up.mp3");
-    room_.setTouchEnabled(false);
-    VYNImage* plaster = room_.injury().plaster();
+    room_.layer().setTouchEnabled(false);
+    VYNImage* plaster = injury_.plaster();
     inHand_->applyHidden(true);
     inHand_->setPosition(plaster->getPosition());
     Bandage_State = 2;
     bandaidSelectionCheck = false;
     chooser_ = BandAidGlobalView::create();
-    if (chooser_) room_.addChild(chooser_, kChooserZ);
-    VYNTimer::VYNSchedule(&room_, &Phase2::CallBandaidSelection);
+    if (chooser_) room_.layer().addChild(chooser_, kChooserZ);
+    VYNTimer::VYNSchedule(this, &FractureBandage::CallBandaidSelection);
     plaster->runAction(Sequence::createWithTwoActions(DelayTime::create(0.2f), Show::create()));
 }
 
-void FractureBandage::CallBandaidSelection() {
+void FractureBandage::CallBandaidSelection(float) {
     if (!bandaidSelectionCheck) return;
-    room_.tools().finish(kRecord);
-    VYNTimer::VYNUnschedule(&room_, &Phase2::CallBandaidSelection);
+    room_.tools().finish(record_);
+    VYNTimer::VYNUnschedule(this, &FractureBandage::CallBandaidSelection);
     if (Bandage_injury_done != 1) return;
 
-    FractureInjury& injury = room_.injury();
+    FractureInjury& injury = injury_;
     injury.clipSite(0)->applyHidden(true);
     injury.clipSite(1)->applyHidden(true);
     injury.joint()->applyHidden(true);
@@ -84,14 +87,14 @@ void FractureBandage::CallBandaidSelection() {
     Xray_Completed = true;
     // The band-aid's cue has no "Partical (1).mp3", so not the life cycle's.
     Injury_Complete[9] = true;
-    room_.Injury_CompleteParticle();
+    room_.boardCue();
     VYNSound::playEffect("good job.mp3");
     room_.restartCompletionParticle();
-    room_.setTouchEnabled(true);
-    room_.scheduleRandomExpression(5.0f);
+    room_.layer().setTouchEnabled(true);
+    room_.patient()->scheduleRandomFaces(5.0f);
     room_.SettingShow();
-    room_.xray().showJoint();
+    xray_.showJoint();
     Bandage_State = 0;
     // The view stays up, and its copy follows the room, until Xray_Hide.
-    VYNTimer::VYNScheduleOnce(&room_, &Phase2::Xray_HideLater, 1.0f);
+    xray_.hideLater(1.0f);
 }

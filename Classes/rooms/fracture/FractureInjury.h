@@ -2,7 +2,7 @@
 // The pictures the fracture room lays over the patient's arm (Set_Injury):
 // the three bone splinters and their copies on the plucker's tray, the two
 // broken bone ends, the set joint, the two clip sites, the plaster, the
-// bandage target and the X-ray's guide arrow. Built once by Phase2's build
+// bandage target and the X-ray's guide arrow. Built once by the room's build
 // for the chosen patient; the X-ray and the tools show, hide and move them.
 //
 // Positions are layout units, every picture stretched; a hit test uses the

@@ -4,7 +4,7 @@
 #include "FractureXray.h"
 #include "GameState.h"
 #include "PatientCharacter.h"
-#include "Phase2.h"
+#include "FractureTools.h"
 #include "ToolLifeCycle.h"
 #include "VYNArray.h"
 #include "VYNFrameAnimation.h"
@@ -20,7 +20,6 @@ using namespace stage;
 
 namespace {
 
-const int kRecord = Phase2::recordOf(Phase2::kPakad);
 const Point kSlot{288, 185};
 const VYNPerPatient<Point> kBoneEnds = VYNPerPatient<Point>::all({279, 479}).with({3}, {275, 461});
 // Each frame of the squeeze, seconds.
@@ -31,33 +30,41 @@ const float kSqueezeFrame = 0.2f;
 void FracturePakad::Pakad_Create() {
     const VYNLayout& layout = room_.layout();
     pakad_ = layout.place(
-        &room_,
+        &room_.layer(),
         VYNPlacement{"Plucker_Bone_1.png", VYNLayout::kParked, VYNLayout::kParked, VYNFit::stretched(), {0.5f, 0.55f}});
-    room_.reorderChild(pakad_, 200);
+    room_.layer().reorderChild(pakad_, 200);
     const Point zone = kBoneEnds[Character_Selected];
-    zone_ = layout.place(&room_, VYNPlacement{"hidden.png", zone.x, zone.y, VYNFit::stretched()});
+    zone_ = layout.place(&room_.layer(), VYNPlacement{"hidden.png", zone.x, zone.y, VYNFit::stretched()});
     zone_->applyHidden(true);
-    tip_ = layout.place(&room_,
+    tip_ = layout.place(&room_.layer(),
                         VYNPlacement{"hidden.png", VYNLayout::kParkedFar, VYNLayout::kParkedFar, VYNFit::stretched()});
     tip_->applyHidden(true);
     Pakad_State = 0;
 
-    ToolRecord record = room_.panelTool("pakad", Phase2::kPakad, &Pakad_State, pakad_, tip_, kSlot);
+    ToolRecord record = room_.slotToolRow("pakad", FractureTools::kPakad, &Pakad_State, pakad_, tip_, kSlot);
     record.target = zone_;
     record.reaction = &PatientCharacter::tiredExpression;
     record.randomExpressionAgain = 15.0f;
+    record.unlocked = [] { return Plucker_Tool_Completed; };
+    // Laid on the bone ends, a tap on it squeezes.
+    record.began = [this](const Point&) {
+        if (waitingForSqueeze()) Pakad_Squeeze();
+    };
+    record.moved = [this](const Point&, const Point&) {
+        if (Pakad_State == 1) Pakad_Carry();
+    };
     // Picked up, it shows open again at its slot.
     record.pickedUp = [this, show = record.pickedUp] {
         pakad_->imageChange("Plucker_Bone_1.png");
         show();
     };
-    room_.tools().add(record);
+    record_ = room_.tools().add(record);
 }
 
 // Carried, state 1: laid on the bone ends it stays there (state 2).
 void FracturePakad::Pakad_Carry() {
-    room_.tools().follow(kRecord, room_.touchPoint());
-    if (room_.tools().reached(kRecord) && pakadStep == 0 && room_.xray().Xray_State == 2 && Plucker_Tool_Completed &&
+    room_.tools().follow(record_, room_.touchPoint());
+    if (room_.tools().reached(record_) && pakadStep == 0 && xray_.Xray_State == 2 && Plucker_Tool_Completed &&
         !Pakkad_Tool_Completed) {
         Pakad_State = 2;
         pakadStep = 1;
@@ -83,14 +90,14 @@ void FracturePakad::Pakad_Squeeze() {
 void FracturePakad::Pakad_Change_image() {
     if (pakadStep == 2) {
         pakadStep = 10;
-        FractureInjury& injury = room_.injury();
+        FractureInjury& injury = injury_;
         injury.upperEnd()->applyHidden(true);
         injury.lowerEnd()->applyHidden(true);
         injury.joint()->applyHidden(false);
-        room_.tools().completeStep(kRecord);
+        room_.tools().completeStep(record_);
         VYNSound::playEffect("good job.mp3");
-        room_.unlockButton(Phase2::kSteel);
+        room_.unlockButton(FractureTools::kSteel);
         Pakkad_Tool_Completed = true;
     }
-    room_.tools().giveBackToSlot(kRecord, kSlot);
+    room_.tools().giveBackToSlot(record_, kSlot);
 }

@@ -4,19 +4,21 @@
 // the ends. Step 7 is complete when the squeeze ends; that unlocks the
 // steel clip.
 //
-// Pakad_Create adds the pakad's record to the room's tool life cycle, which
-// picks it up and gives it back when released in state 1.
-// Phase2 calls Pakad_Carry on every touch move in state 1 and Pakad_Squeeze
-// when a touch begins on the resting pakad. A release in state 2 leaves it
-// on the bone.
+// A part of the room (RoomPart). Pakad_Create adds the pakad's row to the
+// room's tool table, whose life cycle picks it up (once the plucker's step
+// is done) and gives it back when released in state 1, and routes every
+// touch move in state 1 to Pakad_Carry and a touch beginning on the resting
+// pakad to Pakad_Squeeze. A release in state 2 leaves it on the bone.
 
-class Phase2;
+#include "RoomPart.h"
+
+class FractureInjury;
+class FractureXray;
 class VYNImage;
 
-class FracturePakad {
+class FracturePakad : public RoomPart<FracturePakad> {
 public:
-    explicit FracturePakad(Phase2& room) : room_(room) {}
-
+    // create(room, injury, xray) (RoomPart) runs Pakad_Create.
     void Pakad_Create();
     void Pakad_Carry();
     // True when the touch point is on the pakad resting on the bone ends.
@@ -34,7 +36,15 @@ public:
     VYNImage* boneEndZone() const { return zone_; }
 
 private:
-    Phase2& room_;
+    friend class RoomPart<FracturePakad>;
+    FracturePakad(ToolRoom& room, FractureInjury& injury, FractureXray& xray)
+        : RoomPart(room), injury_(injury), xray_(xray) {}
+    void build() { Pakad_Create(); }
+
+    FractureInjury& injury_;
+    FractureXray& xray_;
+    // Its row in the room's tool table.
+    int record_ = -1;
     VYNImage* pakad_ = nullptr;
     VYNImage* zone_ = nullptr;
     VYNImage* tip_ = nullptr;

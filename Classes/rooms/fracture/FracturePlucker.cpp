@@ -4,7 +4,7 @@
 #include "FractureXray.h"
 #include "GameState.h"
 #include "PatientCharacter.h"
-#include "Phase2.h"
+#include "FractureTools.h"
 #include "ToolLifeCycle.h"
 #include "VYNImage.h"
 #include "VYNSound.h"
@@ -17,7 +17,6 @@ using namespace stage;
 
 namespace {
 
-const int kRecord = Phase2::recordOf(Phase2::kPlucker);
 // The tip is this far above the finger, layout units.
 const float kTipAbove = 90.0f;
 // Panel slot the plucker is shown at when taken and goes back to.
@@ -35,37 +34,41 @@ const Point kOnTray{290, 297};
 void FracturePlucker::Plucker_Create() {
     const VYNLayout& layout = room_.layout();
     plucker_ = layout.place(
-        &room_,
+        &room_.layer(),
         VYNPlacement{"PLucker_Move_1.png", VYNLayout::kParked, VYNLayout::kParked, VYNFit::stretched(), {0.5f, 0.2f}});
-    room_.reorderChild(plucker_, 204);
-    tip_ = layout.place(&room_,
+    room_.layer().reorderChild(plucker_, 204);
+    tip_ = layout.place(&room_.layer(),
                         VYNPlacement{"hidden.png", VYNLayout::kParked, VYNLayout::kParked, VYNFit::stretched(0.3f)});
     tip_->applyHidden(true);
-    tray_ = layout.place(&room_, VYNPlacement{"Plate.png", kTrayAtBuild.x, kTrayAtBuild.y, VYNFit::stretched()});
-    room_.reorderChild(tray_, 200);
-    dropZone_ = layout.place(&room_, VYNPlacement{"tray_hide.png", kDropZone.x, kDropZone.y, VYNFit::stretched()});
+    tray_ = layout.place(&room_.layer(), VYNPlacement{"Plate.png", kTrayAtBuild.x, kTrayAtBuild.y, VYNFit::stretched()});
+    room_.layer().reorderChild(tray_, 200);
+    dropZone_ = layout.place(&room_.layer(), VYNPlacement{"tray_hide.png", kDropZone.x, kDropZone.y, VYNFit::stretched()});
     dropZone_->applyHidden(true);
     Plucker_State = 0;
 
     // Picked up, it shows at its slot with a confused face.
-    ToolRecord record = room_.panelTool("plucker", Phase2::kPlucker, &Plucker_State, plucker_, tip_, kSlot);
+    ToolRecord record = room_.slotToolRow("plucker", FractureTools::kPlucker, &Plucker_State, plucker_, tip_, kSlot);
     record.probeOffset = Point(0, layout.y(kTipAbove));
     record.reaction = &PatientCharacter::ConfusedExpression;
     record.randomExpressionAgain = 5.0f;
-    room_.tools().add(record);
+    record.unlocked = [this] { return xray_.hasLocked(); };
+    // A splinter taken in a move is carried on from the same move.
+    record.moved = [this](const Point&, const Point&) {
+        if (Plucker_State == 1) Plucker_Carry();
+        if (Plucker_State == 2) Plucker_CarryHolding();
+    };
+    record_ = room_.tools().add(record);
 }
 
 // Carried, state 1: the first splinter the tip meets, in the order 1, 2, 3.
 void FracturePlucker::Plucker_Carry() {
-    room_.tools().follow(kRecord, room_.touchPoint());
-    FractureInjury& injury = room_.injury();
+    room_.tools().follow(record_, room_.touchPoint());
+    FractureInjury& injury = injury_;
     for (int i = 0; i < FractureInjury::kSplinters; ++i) {
         const bool passes = tip_->boundingBox().intersectsRect(injury.splinter(i)->boundingBox()) &&
-                            splinterFlag[i] == 0 && room_.xray().Xray_State == 2 && !Plucker_Tool_Completed;
+                            splinterFlag[i] == 0 && xray_.Xray_State == 2 && !Plucker_Tool_Completed;
         if (!passes) continue;
-        room_.unscheduleFaces();
-        room_.character().ConfusedExpression();
-        room_.character().scheduleOnce(CharacterTimer::NormalExpression, 1.0f);
+        room_.patient()->showReaction(&PatientCharacter::ConfusedExpression, 1.0f);
         VYNSound::playEffect("pluck.mp3");
         if (i == 0) VYNSound::playEffect("ahh.mp3");
         tray_->stopAllActions();
@@ -81,11 +84,11 @@ void FracturePlucker::Plucker_Carry() {
 
 // Carried holding a splinter, state 2: dropped when the tip meets the tray.
 void FracturePlucker::Plucker_CarryHolding() {
-    room_.tools().follow(kRecord, room_.touchPoint());
+    room_.tools().follow(record_, room_.touchPoint());
     if (!tip_->boundingBox().intersectsRect(dropZone_->boundingBox())) return;
     VYNSound::playEffect("bone piece.mp3");
     Plucker_State = 1;
-    room_.layout().move(room_.injury().traySplinter(heldSplinter), kOnTray.x, kOnTray.y);
+    room_.layout().move(injury_.traySplinter(heldSplinter), kOnTray.x, kOnTray.y);
     splinterFlag[heldSplinter] = 1;
     plucker_->imageChange("PLucker_Move_1.png");
     Plucker_Hide();
@@ -101,14 +104,14 @@ void FracturePlucker::Plucker_Hide() {
                                                     MoveTo::create(0.5f, layout.point(kTrayAway.x, kTrayAway.y))));
     for (int i = 0; i < FractureInjury::kSplinters; ++i) {
         if (splinterFlag[i] != 1) continue;
-        room_.injury().traySplinter(i)->runAction(
+        injury_.traySplinter(i)->runAction(
             Sequence::createWithTwoActions(DelayTime::create(0.5f), Hide::create()));
     }
     if (splinterFlag[0] == 1 && splinterFlag[1] == 1 && splinterFlag[2] == 1) {
-        room_.tools().completeStep(kRecord);
+        room_.tools().completeStep(record_);
         Plucker_Tool_Completed = true;
         VYNSound::playEffect("feeling good.mp3");
         for (int& flag : splinterFlag) flag = 10;
-        room_.unlockButton(Phase2::kPakad);
+        room_.unlockButton(FractureTools::kPakad);
     }
 }

@@ -4,17 +4,21 @@
 // lies 90 layout units above the finger. Step 6 is complete when the third
 // splinter lies on the tray; that unlocks the pakad.
 //
-// Plucker_Create adds the plucker's record to the room's tool life cycle,
-// which picks it up and gives it back when released in state 1. Phase2 calls Plucker_Carry on every touch move in
-// state 1 and then Plucker_CarryHolding in state 2.
+// A part of the room (RoomPart). Plucker_Create adds the plucker's row to
+// the room's tool table, whose life cycle picks it up (once the X-ray has
+// locked) and gives it back when released in state 1, and routes every
+// touch move to Plucker_Carry in state 1 and then Plucker_CarryHolding in
+// state 2.
 
-class Phase2;
+#include "RoomPart.h"
+
+class FractureInjury;
+class FractureXray;
 class VYNImage;
 
-class FracturePlucker {
+class FracturePlucker : public RoomPart<FracturePlucker> {
 public:
-    explicit FracturePlucker(Phase2& room) : room_(room) {}
-
+    // create(room, injury, xray) (RoomPart) runs Plucker_Create.
     void Plucker_Create();
     void Plucker_Carry();
     void Plucker_CarryHolding();
@@ -32,7 +36,15 @@ public:
     VYNImage* dropZone() const { return dropZone_; }
 
 private:
-    Phase2& room_;
+    friend class RoomPart<FracturePlucker>;
+    FracturePlucker(ToolRoom& room, FractureInjury& injury, FractureXray& xray)
+        : RoomPart(room), injury_(injury), xray_(xray) {}
+    void build() { Plucker_Create(); }
+
+    FractureInjury& injury_;
+    FractureXray& xray_;
+    // Its row in the room's tool table.
+    int record_ = -1;
     VYNImage* plucker_ = nullptr;
     VYNImage* tip_ = nullptr;
     VYNImage* tray_ = nullptr;

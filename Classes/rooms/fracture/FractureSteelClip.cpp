@@ -4,7 +4,7 @@
 #include "FractureXray.h"
 #include "GameState.h"
 #include "PatientCharacter.h"
-#include "Phase2.h"
+#include "FractureTools.h"
 #include "ToolLifeCycle.h"
 #include "VYNImage.h"
 #include "VYNSound.h"
@@ -21,7 +21,6 @@ using namespace stage;
 
 namespace {
 
-const int kRecord = Phase2::recordOf(Phase2::kSteel);
 const Point kSlot{445, 179};
 // Setting a clip: the tool shrinks to this share of its size while turning.
 const float kSetScale = 0.4f;
@@ -32,34 +31,38 @@ const float kSetTime = 0.3f;
 
 void FractureSteelClip::Steel_Create() {
     const VYNLayout& layout = room_.layout();
-    clip_ = layout.place(&room_,
+    clip_ = layout.place(&room_.layer(),
                          VYNPlacement{"Bandage-Use.png", VYNLayout::kParked, VYNLayout::kParked, VYNFit::stretched()});
-    room_.reorderChild(clip_, 200);
+    room_.layer().reorderChild(clip_, 200);
     tip_ = layout.place(
-        &room_, VYNPlacement{"hidden.png", VYNLayout::kParkedFar, VYNLayout::kParkedFar, VYNFit::stretched(0.5f)});
+        &room_.layer(), VYNPlacement{"hidden.png", VYNLayout::kParkedFar, VYNLayout::kParkedFar, VYNFit::stretched(0.5f)});
     tip_->applyHidden(true);
     Steel_State = 0;
     clipFlag[0] = clipFlag[1] = 0;
 
-    ToolRecord record = room_.panelTool("steel clip", Phase2::kSteel, &Steel_State, clip_, tip_, kSlot);
+    ToolRecord record = room_.slotToolRow("steel clip", FractureTools::kSteel, &Steel_State, clip_, tip_, kSlot);
     record.reaction = &PatientCharacter::SadExpression;
     record.randomExpressionAgain = 0.0f;
+    record.unlocked = [] { return Pakkad_Tool_Completed; };
+    record.moved = [this](const Point&, const Point&) {
+        if (Steel_State == 1) Steel_Carry();
+    };
     // Picked up, it shows upright and at full size again at its slot.
     record.pickedUp = [this, show = record.pickedUp] {
         clip_->applyRotation(0.0f);
         room_.layout().applyFit(clip_, VYNFit::stretched());
         show();
     };
-    room_.tools().add(record);
+    record_ = room_.tools().add(record);
 }
 
 // Carried, state 1: site 1 first, then site 2, each only while open.
 void FractureSteelClip::Steel_Carry() {
-    room_.tools().follow(kRecord, room_.touchPoint());
-    const bool open = Pakkad_Tool_Completed && !Steel_Tool_Completed && room_.xray().Xray_State == 2;
+    room_.tools().follow(record_, room_.touchPoint());
+    const bool open = Pakkad_Tool_Completed && !Steel_Tool_Completed && xray_.Xray_State == 2;
     if (!open) return;
     for (int site = 0; site < FractureInjury::kClipSites; ++site) {
-        if (clipFlag[site] == 0 && tip_->boundingBox().intersectsRect(room_.injury().clipSite(site)->boundingBox())) {
+        if (clipFlag[site] == 0 && tip_->boundingBox().intersectsRect(injury_.clipSite(site)->boundingBox())) {
             setClip(site);
             return;
         }
@@ -71,7 +74,7 @@ void FractureSteelClip::setClip(int site) {
     room_.SettingShow();
     clipFlag[site] = 1;
     Steel_State = 2;
-    VYNImage* picture = room_.injury().clipSite(site);
+    VYNImage* picture = injury_.clipSite(site);
     clip_->setPosition(picture->getPosition());
     const VYNLayout& layout = room_.layout();
     clip_->runAction(Sequence::createWithTwoActions(
@@ -85,10 +88,10 @@ void FractureSteelClip::setClip(int site) {
 void FractureSteelClip::Steel_Hide() {
     if (clipFlag[0] == 1 && clipFlag[1] == 1) {
         clipFlag[0] = clipFlag[1] = 10;
-        room_.tools().completeStep(kRecord);
+        room_.tools().completeStep(record_);
         Steel_Tool_Completed = true;
         VYNSound::playEffect("good work.mp3");
-        room_.unlockButton(Phase2::kBandage);
+        room_.unlockButton(FractureTools::kBandage);
     }
-    room_.tools().finish(kRecord);
+    room_.tools().finish(record_);
 }

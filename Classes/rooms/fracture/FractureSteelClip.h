@@ -3,17 +3,20 @@
 // the set bone, in either order. Step 8 is complete when both are set; that
 // unlocks the bandage.
 //
-// Steel_Create adds the clip's record to the room's tool life cycle, which
-// picks it up and gives it back when released in state 1.
-// Phase2 calls Steel_Carry on every touch move in state 1.
+// A part of the room (RoomPart). Steel_Create adds the clip's row to the
+// room's tool table, whose life cycle picks it up (once the pakad's step is
+// done) and gives it back when released in state 1, and routes every touch
+// move in state 1 to Steel_Carry.
 
-class Phase2;
+#include "RoomPart.h"
+
+class FractureInjury;
+class FractureXray;
 class VYNImage;
 
-class FractureSteelClip {
+class FractureSteelClip : public RoomPart<FractureSteelClip> {
 public:
-    explicit FractureSteelClip(Phase2& room) : room_(room) {}
-
+    // create(room, injury, xray) (RoomPart) runs Steel_Create.
     void Steel_Create();
     void Steel_Carry();
     // After a clip is set: the completion test, then the tool's finishing steps.
@@ -28,9 +31,16 @@ public:
     VYNImage* tip() const { return tip_; }
 
 private:
+    friend class RoomPart<FractureSteelClip>;
+    FractureSteelClip(ToolRoom& room, FractureInjury& injury, FractureXray& xray)
+        : RoomPart(room), injury_(injury), xray_(xray) {}
+    void build() { Steel_Create(); }
     void setClip(int site);
 
-    Phase2& room_;
+    FractureInjury& injury_;
+    FractureXray& xray_;
+    // Its row in the room's tool table.
+    int record_ = -1;
     VYNImage* clip_ = nullptr;
     VYNImage* tip_ = nullptr;
 };

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "FractureInjury.h"
+#include "FractureTools.h"
 #include "GameState.h"
 #include "PatientCharacter.h"
-#include "Phase2.h"
 #include "SpriteCrop.h"
 #include "VYNImage.h"
 #include "VYNPerPatient.h"
@@ -18,7 +18,6 @@
 #include "stage/action/ScaleTo.h"
 #include "stage/action/Spawn.h"
 #include "stage/base/Log.h"
-#include "stage/render/TextureCache.h"
 #include "stage/scene/RenderTexture.h"
 #include "stage/scene/Sprite.h"
 
@@ -74,26 +73,27 @@ std::string bodyPicture(const char* format) {
 
 void FractureXray::Xray_Create() {
     layout_ = room_.layout();
+    stage::Layer& room = room_.layer();
     VYNImage** made[3] = {&back_, &arm_, &front_};
     for (int i = 0; i < 3; ++i) {
-        VYNImage* piece = layout_.place(&room_, VYNPlacement{kPieces[i].picture, kRest.x, kRest.y,
+        VYNImage* piece = layout_.place(&room, VYNPlacement{kPieces[i].picture, kRest.x, kRest.y,
                                                              VYNFit::stretched(kRestScale), kPieces[i].anchor});
-        room_.reorderChild(piece, kMachineZ);
+        room.reorderChild(piece, kMachineZ);
         *made[i] = piece;
     }
 
     mask_ = layout_.place(
-        &room_,
+        &room,
         VYNPlacement{
             "Move_Xray2.png", VYNLayout::kParkedFar, VYNLayout::kParkedFarthest, VYNFit::stretched(), {0.95f, 0.5f}});
-    room_.reorderChild(mask_, kMaskZ);
+    room.reorderChild(mask_, kMaskZ);
     mask_->setBlendFunc(kMaskBlend);
     // Only ever drawn into the target: on screen it would cut nothing.
     mask_->setDrawnOnScreen(false);
 
-    body_ = layout_.place(&room_, VYNPlacement{bodyPicture("XRay_Body_Char%d_Broken.png").c_str(), VYNLayout::kParked,
+    body_ = layout_.place(&room, VYNPlacement{bodyPicture("XRay_Body_Char%d_Broken.png").c_str(), VYNLayout::kParked,
                                                VYNLayout::kParked, VYNFit::stretched()});
-    room_.reorderChild(body_, kBodyParkedZ);
+    room.reorderChild(body_, kBodyParkedZ);
     body_->applyAlpha(255);
 
     // The copy has as many pixels as the screen shows of the window, so the
@@ -106,16 +106,32 @@ void FractureXray::Xray_Create() {
         // the hole is cut, so it is blended by its alpha.
         target_->getSprite()->setBlendFunc(BlendFunc::ALPHA_NON_PREMULTIPLIED);
         target_->setPosition(VYNLayout::kParked, VYNLayout::kParked);
-        room_.addChild(target_, 0);
+        room.addChild(target_, 0);
     } else {
         STAGE_LOGE(kTag, "no render target: the X-ray shows no view");
     }
 
-    fractureZone_ = layout_.place(&room_, VYNPlacement{"hidden.png", kFracture.x, kFracture.y, VYNFit::stretched()});
+    fractureZone_ = layout_.place(&room, VYNPlacement{"hidden.png", kFracture.x, kFracture.y, VYNFit::stretched()});
     fractureZone_->applyHidden(true);
     detector_ =
-        layout_.place(&room_, VYNPlacement{"hidden.png", 1100000.0f, VYNLayout::kParkedFarthest, VYNFit::stretched()});
+        layout_.place(&room, VYNPlacement{"hidden.png", 1100000.0f, VYNLayout::kParkedFarthest, VYNFit::stretched()});
     detector_->applyHidden(true);
+}
+
+void FractureXray::touchBegan(const Point& touch) {
+    if (Xray_State != 0 || !front_->boundingBox().containsPoint(touch)) return;
+    VYNTimer::VYNUnschedule(this, &FractureXray::Xray_HideLater);
+    Xray_State = 1;
+    Xray_Action();
+}
+
+void FractureXray::release() {
+    if (Xray_State != 1) return;
+    VYNTimer::VYNUnschedule(this, &FractureXray::Xray_HideLater);
+    stopLoop();
+    Xray_State = 0;
+    Xray_Hide();
+    room_.SettingShow();
 }
 
 void FractureXray::Xray_Action() {
@@ -128,7 +144,7 @@ void FractureXray::Xray_Action() {
         awardGiven_ = true;
     } else {
         awardGiven_ = false;
-        room_.injury().Guide_Start();
+        injury_.Guide_Start();
     }
     Xray_State = 1;
 
@@ -138,12 +154,12 @@ void FractureXray::Xray_Action() {
     layout_.park(mask_, VYNLayout::kParkedFar, VYNLayout::kParkedFarthest);
 
     redraw();
-    room_.unscheduleFaces();
+    room_.patient()->stopFaces();
     body_->applyHidden(false);
 }
 
 void FractureXray::Xray_Drag(const Point& touch) {
-    room_.injury().Guide_Park(VYNLayout::kParkedFarthest, VYNLayout::kParkedFarthest);
+    injury_.Guide_Park(VYNLayout::kParkedFarthest, VYNLayout::kParkedFarthest);
     for (VYNImage* piece : pieces()) layout_.applyFit(piece, VYNFit::stretched());
 
     const std::vector<Node*> moving = {detector_, back_, arm_, front_, mask_};
@@ -168,13 +184,13 @@ void FractureXray::lock() {
         Xray_Vocal = 2;
         VYNSound::playEffect("oh the patient has a frecture.mp3");
     }
-    room_.injury().Guide_Park(VYNLayout::kParkedFar, VYNLayout::kParkedFar);
-    room_.Plucker_Allowed = true;
+    injury_.Guide_Park(VYNLayout::kParkedFar, VYNLayout::kParkedFar);
+    hasLocked_ = true;
     room_.SettingShow();
     body_->imageChange(bodyPicture("XRay_Body_Char%d.png"));
-    room_.unlockButton(Phase2::kPlucker);
+    room_.unlockButton(FractureTools::kPlucker);
 
-    FractureInjury& injury = room_.injury();
+    FractureInjury& injury = injury_;
     for (int i = 0; i < FractureInjury::kSplinters; ++i) injury.splinter(i)->applyHidden(false);
     injury.upperEnd()->applyHidden(false);
     injury.lowerEnd()->applyHidden(false);
@@ -182,10 +198,16 @@ void FractureXray::lock() {
     redraw();
     leaveCoveredNodesOffScreen(true);
     cropBodyToMask(true);
-    VYNTimer::VYNSchedule(&room_, &Phase2::xray_view);
+    VYNTimer::VYNSchedule(this, &FractureXray::xray_view);
 }
 
-void FractureXray::xray_view() { redraw(); }
+void FractureXray::xray_view(float) { redraw(); }
+
+void FractureXray::stopView() { VYNTimer::VYNUnschedule(this, &FractureXray::xray_view); }
+
+void FractureXray::hideLater(float delay) { VYNTimer::VYNScheduleOnce(this, &FractureXray::Xray_HideLater, delay); }
+
+void FractureXray::Xray_HideLater(float) { Xray_Hide(); }
 
 void FractureXray::clearTexture() {
     liftViewOverRoom();
@@ -220,15 +242,16 @@ void FractureXray::liftViewOverRoom() {
     bool inPlace = body_->getZOrder() == kBodyZ && (!target_ || target_->getZOrder() == kTargetZ);
     for (Node* node : panel) inPlace = inPlace && node->getZOrder() == kPanelZ;
     if (inPlace) return;
-    room_.reorderChild(body_, kBodyZ);
-    if (target_) room_.reorderChild(target_, kTargetZ);
-    for (Node* node : panel) room_.reorderChild(node, kPanelZ);
+    stage::Layer& room = room_.layer();
+    room.reorderChild(body_, kBodyZ);
+    if (target_) room.reorderChild(target_, kTargetZ);
+    for (Node* node : panel) room.reorderChild(node, kPanelZ);
 }
 
 void FractureXray::copyRoom() {
     // The room is built before any touch, and none of these nodes is ever
     // replaced, so the list is made on the first use and kept.
-    if (copyNodes_.empty()) copyNodes_ = room_.xrayCopyNodes();
+    if (copyNodes_.empty()) copyNodes_ = nodes_.copied();
     for (Node* node : copyNodes_) target_->visitNode(node);
 }
 
@@ -239,14 +262,14 @@ void FractureXray::cutHole() {
 }
 
 const std::vector<Node*>& FractureXray::panelNodes() {
-    if (panelNodes_.empty()) panelNodes_ = room_.panelNodes();
+    if (panelNodes_.empty()) panelNodes_ = nodes_.lifted();
     return panelNodes_;
 }
 
 void FractureXray::Xray_Hide() {
     // The copy follows the room until the view closes, here.
-    VYNTimer::VYNUnschedule(&room_, &Phase2::xray_view);
-    room_.scheduleRandomExpression(5.0f);
+    stopView();
+    room_.patient()->scheduleRandomFaces(5.0f);
     for (VYNImage* piece : pieces()) piece->stopAllActions();
     mask_->stopAllActions();
     layout_.park(mask_, VYNLayout::kParkedFar, VYNLayout::kParkedFarthest);
@@ -263,10 +286,10 @@ void FractureXray::Xray_Hide() {
     Xray_State = 0;
 
     if (Xray_Completed && !awardGiven_) {
-        room_.injury().plaster()->applyHidden(true);
+        injury_.plaster()->applyHidden(true);
         awardGiven_ = true;
         Injury_Complete[5] = true;
-        room_.Injury_CompleteParticle();
+        room_.boardCue();
     }
 }
 
@@ -280,7 +303,7 @@ void FractureXray::leaveCoveredNodesOffScreen(bool off) {
     if (!off || !target_) return;
     // Everything beneath the X-ray body picture lies under the opaque target,
     // and the hole over the arm lies inside the opaque body picture.
-    for (Node* node : room_.getChildren()) {
+    for (Node* node : room_.layer().getChildren()) {
         if (node->getZOrder() >= kBodyZ || node == body_ || node == target_ || node == mask_) continue;
         if (!node->isDrawnOnScreen()) continue;
         node->setDrawnOnScreen(false);

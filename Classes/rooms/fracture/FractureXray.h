@@ -14,21 +14,28 @@
 // While locked, each frame's redraw does only the drawing: the nodes to copy
 // are listed once, and the z-orders are set once.
 //
-// Phase2 calls: Xray_Create at build; Xray_Action when a touch begins on
-// the machine (state 0); Xray_Drag on each touch move in state 1; Xray_Hide
-// when a touch ends in state 1 and once after the band-aid; xray_view every
-// frame from the lock until Xray_Hide (Phase2's per-frame callback), so the
-// copy follows the room, road and patient included, while the view is up.
+// A part of the room (RoomPart: its timers are its own). The room creates it
+// after the patient and the injury pictures, with what the view copies and
+// lifts over the room, and calls: touchBegan on every touch beginning (a
+// touch on the machine at rest takes it: Xray_Action); Xray_Drag on each
+// touch move in state 1; release when the touch ends, lifted or cancelled
+// (in state 1 the machine goes back: Xray_Hide). The bandage calls
+// hideLater once the band-aid is on. xray_view redraws the view every frame
+// from the lock until Xray_Hide (its own per-frame timer), so the copy
+// follows the room, road and patient included, while the view is up.
 // While the view is locked, the room's nodes beneath the target are left
 // off the screen: the opaque target and X-ray body picture cover them, and
 // the target holds their copy; the X-ray body picture is drawn only under
 // the mask.
 
+#include <functional>
+#include <utility>
 #include <vector>
 
+#include "RoomPart.h"
 #include "VYNLayout.h"
 
-class Phase2;
+class FractureInjury;
 class VYNImage;
 
 namespace stage {
@@ -36,16 +43,31 @@ class Node;
 class RenderTexture;
 }  // namespace stage
 
-class FractureXray {
+class FractureXray : public RoomPart<FractureXray> {
 public:
-    explicit FractureXray(Phase2& room) : room_(room) {}
+    // What the view copies into its target, in drawing order, and what it
+    // lifts over the view (the panel), asked for once on first use.
+    struct ViewNodes {
+        std::function<std::vector<stage::Node*>()> copied;
+        std::function<std::vector<stage::Node*>()> lifted;
+    };
 
+    // create(room, injury, nodes) (RoomPart) runs Xray_Create.
     void Xray_Create();
+    // A touch began: on the machine at rest, it is taken.
+    void touchBegan(const stage::Point& touch);
     void Xray_Action();
     void Xray_Drag(const stage::Point& touch);
+    // The touch ended: a dragged machine (state 1) goes back.
+    void release();
     void Xray_Hide();
-    // Redraws the view (clearTexture, drawTexture).
-    void xray_view();
+    // Redraws the view (clearTexture, drawTexture); every frame while locked.
+    void xray_view(float dt = 0);
+    // The locked view stops being redrawn.
+    void stopView();
+    // Xray_Hide once, `delay` seconds from now.
+    void hideLater(float delay);
+    void Xray_HideLater(float dt);
     void clearTexture();
     void drawTexture();
     // Stops the machine's looping sound (a release in state 1).
@@ -55,6 +77,9 @@ public:
 
     // 0 at rest, 1 dragged over the body, 2 locked on the fracture.
     int Xray_State = 0;
+    // The machine has locked on the fracture during this visit: the plucker
+    // may be taken.
+    bool hasLocked() const { return hasLocked_; }
 
     VYNImage* handle() const { return front_; }  // "Move_Xray1.png", takes the touch
     VYNImage* mask() const { return mask_; }
@@ -64,6 +89,10 @@ public:
     stage::RenderTexture* target() const { return target_; }
 
 private:
+    friend class RoomPart<FractureXray>;
+    FractureXray(ToolRoom& room, FractureInjury& injury, ViewNodes nodes)
+        : RoomPart(room), injury_(injury), nodes_(std::move(nodes)) {}
+    void build() { Xray_Create(); }
     void lock();
     // clearTexture then drawTexture, drawn in one pass over the target.
     void redraw();
@@ -78,8 +107,10 @@ private:
     void cropBodyToMask(bool crop);
     std::vector<VYNImage*> pieces() const { return {back_, arm_, front_}; }
 
-    Phase2& room_;
+    FractureInjury& injury_;
+    ViewNodes nodes_;
     VYNLayout layout_;
+    bool hasLocked_ = false;
     VYNImage* back_ = nullptr;   // "Move_Xray3.png"
     VYNImage* arm_ = nullptr;    // "Move_Xray4.png"
     VYNImage* front_ = nullptr;  // "Move_Xray1.png"

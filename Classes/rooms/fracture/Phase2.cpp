@@ -13,6 +13,7 @@
 #include "RoadRelay.h"
 #include "ToolLifeCycle.h"
 #include "ToolPanel.h"
+#include "ToolRoom.h"
 #include "VYNButton.h"
 #include "VYNImage.h"
 #include "VYNLayer.h"
@@ -23,7 +24,6 @@
 #include "demoClass.h"
 #include "stage/base/Log.h"
 #include "stage/core/Director.h"
-#include "stage/render/TextureCache.h"
 #include "stage/scene/ParticleSystem.h"
 
 using namespace stage;
@@ -56,6 +56,7 @@ bool Phase2::init() {
     if (!VYNScreen::init()) return false;
     demoClass::VYNPromotion_ShowHomeScreenPopup(false);
     layout_ = VYNLayout(Director::getInstance()->getWinSize());
+    parts_.reset(new ToolRoom(*this, layout_, location_, kPlucker));
     setKeypadEnabled(true);
 
     road_.reset(new RoadRelay(this, PlayRoom::Fracture));
@@ -71,33 +72,34 @@ bool Phase2::init() {
     }));
     chrome_->applySoundSetting();
     chrome_->Buttons_Create();
+    parts_->setChrome(chrome_.get());
 
     character_.reset(new PatientCharacter(this, CharacterScene::Fracture));
     character_->Layers_Create();
+    parts_->setPatient(character_.get());
 
     Panel_Create();
     character_->Character_Create();
     character_->Character_Position();
     injury_.reset(new FractureInjury());
-    injury_->Set_Injury(this, layout_, character_->patient());
-    xray_.reset(new FractureXray(*this));
-    xray_->Xray_Create();
+    injury_->Set_Injury(this, layout_, character_->number());
+    xray_ = FractureXray::create(
+        *parts_, *injury_,
+        FractureXray::ViewNodes{[this] { return xrayCopyNodes(); }, [this] { return panelNodes(); }});
     character_->setHandWaveSuppressed([this] { return xray_->Xray_State == 2; });
 
     tools_.reset(new ToolLifeCycle(this, panel_.get(), chrome_.get(), character_.get()));
     board_.reset(new InjuryBoard(this, PlayRoom::Fracture, [this] { return tools_->anyOut(); }));
     board_->InjuryBoard_Create();
     tools_->setBoard(board_.get());
+    parts_->setTools(tools_.get());
+    parts_->setBoard(board_.get());
     chrome_->setBackKeyFirst([this] { return board_->consumeArmedBackKey(); });
 
-    plucker_.reset(new FracturePlucker(*this));
-    plucker_->Plucker_Create();
-    pakad_.reset(new FracturePakad(*this));
-    pakad_->Pakad_Create();
-    steel_.reset(new FractureSteelClip(*this));
-    steel_->Steel_Create();
-    bandage_.reset(new FractureBandage(*this));
-    bandage_->Bandage_Create();
+    plucker_ = FracturePlucker::create(*parts_, *injury_, *xray_);
+    pakad_ = FracturePakad::create(*parts_, *injury_, *xray_);
+    steel_ = FractureSteelClip::create(*parts_, *injury_, *xray_);
+    bandage_ = FractureBandage::create(*parts_, *injury_, *xray_);
 
     const Size& window = layout_.window();
     completionParticle_ = VYNParticle::particleAdd(this, "Complete_Phase.plist", window.width / 2, window.height / 2);
@@ -106,6 +108,7 @@ bool Phase2::init() {
         reorderChild(completionParticle_, kCompletionParticleZ);
         completionParticle_->stopSystem();
         tools_->setCompletionParticle(completionParticle_);
+        parts_->setCompletionParticle(completionParticle_);
     }
 
     character_->schedule(CharacterTimer::Character_Breathing, 1.0f);
@@ -119,11 +122,12 @@ void Phase2::Panel_Create() {
     panel_.reset(new ToolPanel(
         this, {"Penal-2 - NEW.png", kPanelAt.x, kPanelAt.y, false, true, {std::begin(kButtons), std::end(kButtons)}}));
     panel_->Panel_Create();
+    parts_->setPanel(panel_.get());
     // A button whose step before is already done (the room visited again)
     // starts unlocked; the plucker waits for this visit's X-ray.
-    if (Plucker_Tool_Completed) unlockButton(kPakad);
-    if (Pakkad_Tool_Completed) unlockButton(kSteel);
-    if (Steel_Tool_Completed) unlockButton(kBandage);
+    if (Plucker_Tool_Completed) parts_->unlockButton(kPakad);
+    if (Pakkad_Tool_Completed) parts_->unlockButton(kSteel);
+    if (Steel_Tool_Completed) parts_->unlockButton(kBandage);
 }
 
 void Phase2::Startup_Vocal(float) {
@@ -137,23 +141,8 @@ void Phase2::Startup_Vocal(float) {
 void Phase2::touchesBegan(const TouchSet& touches) {
     storeLocation(touches);
     const Point& p = location_;
-
-    if (xray_->handle()->boundingBox().containsPoint(p) && xray_->Xray_State == 0) {
-        VYNTimer::VYNUnschedule(this, &Phase2::Xray_HideLater);
-        xray_->Xray_State = 1;
-        xray_->Xray_Action();
-    }
-    if (tools_->tryPickUp(recordOf(kPlucker), p, Plucker_Allowed)) {
-        SettingHide();
-    } else if (tools_->tryPickUp(recordOf(kPakad), p, Plucker_Tool_Completed)) {
-        SettingHide();
-    }
-    if (pakad_->waitingForSqueeze()) pakad_->Pakad_Squeeze();
-    if (tools_->tryPickUp(recordOf(kSteel), p, Pakkad_Tool_Completed)) {
-        SettingHide();
-    } else if (tools_->tryPickUp(recordOf(kBandage), p, Steel_Tool_Completed)) {
-        SettingHide();
-    }
+    xray_->touchBegan(p);
+    tools_->touchBegan(p);
     character_->fun_eyeRotateInit(p);
 }
 
@@ -162,73 +151,23 @@ void Phase2::touchesMoved(const TouchSet& touches) {
     character_->fun_eyeRotateStart(location_);
     character_->fun_faceRotateStart(location_);
     if (xray_->Xray_State == 1) xray_->Xray_Drag(location_);
-    if (plucker_->Plucker_State == 1) plucker_->Plucker_Carry();
-    if (plucker_->Plucker_State == 2) plucker_->Plucker_CarryHolding();
-    if (pakad_->Pakad_State == 1) pakad_->Pakad_Carry();
-    if (steel_->Steel_State == 1) steel_->Steel_Carry();
-    if (bandage_->Bandage_State == 1) bandage_->Bandage_Carry();
+    const Point previous = touches.empty() ? location_ : convertToNodeSpace(touches.front()->getPreviousLocation());
+    tools_->touchMoved(location_, previous);
 }
 
-void Phase2::touchesEnded(const TouchSet& touches) {
-    storeLocation(touches);
+void Phase2::gestureEnded(const TouchSet&) {
     character_->fun_eyeRotateStop();
     character_->fun_faceRotateStop();
-    if (xray_->Xray_State == 1) {
-        VYNTimer::VYNUnschedule(this, &Phase2::Xray_HideLater);
-        xray_->stopLoop();
-        xray_->Xray_State = 0;
-        xray_->Xray_Hide();
-        SettingShow();
-    }
-    for (int step = kPlucker; step <= kBandage; ++step) tools_->release(recordOf(step));
+    xray_->release();
+    tools_->touchEnded();
     STAGE_LOGD(kTag, "->applyPosition(POSX*%3.0f, POSY*%3.0f);", location_.x, location_.y);
 }
 
 void Phase2::keyBackClicked() { chrome_->keyBackClicked(); }
 
-// --- What the tools share -------------------------------------------------------------
+int Phase2::recordOf(int step) const { return tools_->recordOf(step); }
 
-ToolRecord Phase2::panelTool(const char* name, int step, int* state, VYNImage* tool, VYNImage* tip, const Point& slot) {
-    const int index = recordOf(step);
-    ToolRecord record;
-    record.name = name;
-    record.state = state;
-    record.slot = index;
-    record.hintIndex = step;
-    record.sprites = {tool};
-    record.carryOffsets = {Point()};
-    record.probe = tip;
-    record.completionFlag = step;
-    record.reactionReturn = 1.0f;
-    record.pickedUp = [this, tool, slot] {
-        layout_.move(tool, slot.x, slot.y);
-        tool->applyHidden(false);
-    };
-    record.givenBack = [this, index, slot] { tools_->giveBackToSlot(index, slot); };
-    return record;
-}
-
-void Phase2::SettingHide() { chrome_->SettingHide(); }
-
-void Phase2::SettingShow() { chrome_->SettingShow(); }
-
-void Phase2::unlockButton(int step) const { panel_->setLocked(recordOf(step), false); }
-
-void Phase2::Injury_CompleteParticle() { board_->Injury_CompleteParticle(); }
-
-void Phase2::restartCompletionParticle() {
-    if (completionParticle_) completionParticle_->resetSystem();
-}
-
-void Phase2::scheduleRandomExpression(float interval) {
-    character_->unschedule(CharacterTimer::RandomExpression);
-    character_->schedule(CharacterTimer::RandomExpression, interval);
-}
-
-void Phase2::unscheduleFaces() {
-    character_->unschedule(CharacterTimer::NormalExpression);
-    character_->unschedule(CharacterTimer::RandomExpression);
-}
+// --- What the X-ray view copies ---------------------------------------------------------
 
 std::vector<Node*> Phase2::xrayCopyNodes() const {
     std::vector<Node*> nodes;
@@ -252,14 +191,6 @@ std::vector<Node*> Phase2::xrayCopyNodes() const {
 }
 
 std::vector<Node*> Phase2::panelNodes() const {
-    return {panel_->background(), panel_->button(recordOf(kBandage)), panel_->button(recordOf(kPlucker)),
-            panel_->button(recordOf(kPakad)), panel_->button(recordOf(kSteel))};
+    return {panel_->background(), panel_->button(slotOf(kBandage)), panel_->button(slotOf(kPlucker)),
+            panel_->button(slotOf(kPakad)), panel_->button(slotOf(kSteel))};
 }
-
-// --- Scheduled callbacks ------------------------------------------------------------------
-
-void Phase2::xray_view(float) { xray_->xray_view(); }
-
-void Phase2::Xray_HideLater(float) { xray_->Xray_Hide(); }
-
-void Phase2::CallBandaidSelection(float) { bandage_->CallBandaidSelection(); }

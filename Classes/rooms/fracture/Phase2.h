@@ -8,10 +8,16 @@
 // before: its panel button goes from opacity 150 to 255.
 //
 // Index of this file: build; touch routing (began, moved, ended); the back
-// key; what the tools share; scheduled callbacks. Each tool's own
-// operations are in its class (FractureXray, FracturePlucker, FracturePakad,
-// FractureSteelClip, FractureBandage), in the order of its life cycle; the
-// shared frame, panel, board and tool life cycle come from rooms/common.
+// key; what the X-ray view copies. Each tool's own operations and timers
+// are in its class (FractureXray, FracturePlucker, FracturePakad,
+// FractureSteelClip, FractureBandage: RoomParts, which reach the room only
+// through its ToolRoom), in the order of its life cycle; the shared frame,
+// panel, board and tool life cycle come from rooms/common.
+//
+// Touch routing: began, the X-ray (taken at rest), the tools (each button's
+// pick-up in step order, the pakad's squeeze), the eyes' glance; moved, the
+// eyes and face, the dragged X-ray, the tools; ended (lifted or cancelled),
+// the eyes and face, the dragged X-ray back, every carried tool back.
 //
 // The room is busy while any tool is out or the injury board is open; the
 // X-ray's state is not part of that.
@@ -19,7 +25,7 @@
 #include <memory>
 #include <vector>
 
-#include "ToolRecord.h"
+#include "FractureTools.h"
 #include "VYNLayout.h"
 #include "VYNScreen.h"
 
@@ -35,39 +41,37 @@ class PlaySceneChrome;
 class RoadRelay;
 class ToolLifeCycle;
 class ToolPanel;
-class VYNImage;
+class ToolRoom;
 
 namespace stage {
 class Node;
 class ParticleSystem;
 }  // namespace stage
 
-class Phase2 : public VYNScreen<Phase2> {
+class Phase2 : public VYNScreen<Phase2>, public FractureTools {
 public:
-    // Step numbers of the panel tools (their hints' numbers too) and their
-    // records in the tool life cycle, which are also their panel slots.
-    static constexpr int kPlucker = 6;
-    static constexpr int kPakad = 7;
-    static constexpr int kSteel = 8;
-    static constexpr int kBandage = 9;
-    static constexpr int recordOf(int step) { return step - kPlucker; }
-
     Phase2();
     ~Phase2() override;
     bool init() override;
     void touchesBegan(const stage::TouchSet& touches) override;
     void touchesMoved(const stage::TouchSet& touches) override;
-    void touchesEnded(const stage::TouchSet& touches) override;
+    // Lifted or cancelled (the app going to the background): the eyes and
+    // face settle, a dragged X-ray goes back, every carried tool goes back.
+    void gestureEnded(const stage::TouchSet& touches) override;
     void keyBackClicked() override;
 
-    // --- What the tools share ------------------------------------------------
+    // The row of a tool (by step number) in the tool table.
+    int recordOf(int step) const;
+
+    // --- For tests and the demo ------------------------------------------------
     const VYNLayout& layout() const { return layout_; }
-    PatientCharacter& character() const { return *character_; }
+    PatientCharacter* patient() const { return character_.get(); }
     FractureInjury& injury() const { return *injury_; }
     FractureXray& xray() const { return *xray_; }
     ToolLifeCycle& tools() const { return *tools_; }
     ToolPanel& panel() const { return *panel_; }
     InjuryBoard& board() const { return *board_; }
+    PlaySceneChrome* chrome() const { return chrome_.get(); }
     FracturePlucker& plucker() const { return *plucker_; }
     FracturePakad& pakad() const { return *pakad_; }
     FractureSteelClip& steel() const { return *steel_; }
@@ -75,53 +79,30 @@ public:
     // The touch point, design points.
     const stage::Point& touchPoint() const { return location_; }
 
-    // The record every panel tool of this room starts from: its button, hint
-    // and completion flag by step number; the tool and its tip following
-    // the finger; on pick-up the tool shown at its panel slot (layout units),
-    // and a release in state 1 sends it back there.
-    ToolRecord panelTool(const char* name, int step, int* state, VYNImage* tool, VYNImage* tip,
-                         const stage::Point& slot);
-    void SettingHide();
-    void SettingShow();
-    // Brightens the panel button of step 6 to 9.
-    void unlockButton(int step) const;
-    // The room's completion cue (unused textures dropped first), without the
-    // life cycle's particle and sound: the X-ray and the band-aid.
-    void Injury_CompleteParticle();
-    void restartCompletionParticle();
-    // Random faces again every `interval` seconds (replacing any schedule).
-    void scheduleRandomExpression(float interval);
-    // Stops the pending return to the normal face and the random faces.
-    void unscheduleFaces();
+    void Startup_Vocal(float dt);
+
+private:
+    void Panel_Create();
     // The nodes the X-ray view copies into its render target, in drawing order.
     std::vector<stage::Node*> xrayCopyNodes() const;
     // The panel background and its buttons (9, 6, 7, 8), lifted over the view.
     std::vector<stage::Node*> panelNodes() const;
 
-    // --- Scheduled callbacks ---------------------------------------------------
-    void Startup_Vocal(float dt);
-    void xray_view(float dt);
-    void Xray_HideLater(float dt);
-    void CallBandaidSelection(float dt);
-
-    // The plucker may be taken: set when the X-ray locks on the fracture.
-    bool Plucker_Allowed = false;
-
-private:
-    void Panel_Create();
-
     VYNLayout layout_;
+    // What the tools and the X-ray reach of the room.
+    std::unique_ptr<ToolRoom> parts_;
     std::unique_ptr<PlaySceneChrome> chrome_;
     std::unique_ptr<RoadRelay> road_;
     std::unique_ptr<PatientCharacter> character_;
     std::unique_ptr<ToolPanel> panel_;
     std::unique_ptr<FractureInjury> injury_;
-    std::unique_ptr<FractureXray> xray_;
     std::unique_ptr<InjuryBoard> board_;
     std::unique_ptr<ToolLifeCycle> tools_;
-    std::unique_ptr<FracturePlucker> plucker_;
-    std::unique_ptr<FracturePakad> pakad_;
-    std::unique_ptr<FractureSteelClip> steel_;
-    std::unique_ptr<FractureBandage> bandage_;
+    // Parts of the room (child nodes of it).
+    FractureXray* xray_ = nullptr;
+    FracturePlucker* plucker_ = nullptr;
+    FracturePakad* pakad_ = nullptr;
+    FractureSteelClip* steel_ = nullptr;
+    FractureBandage* bandage_ = nullptr;
     stage::ParticleSystem* completionParticle_ = nullptr;
 };

@@ -1,0 +1,42 @@
+#pragma once
+// The base of every part of a treatment room that has its own operations:
+// each tool, the diagnosis room's opening and the fracture room's X-ray. A
+// part is a child node of the room that draws nothing and holds the part's
+// timers, so a timer is a method of the part's own class, pauses with the
+// room and ends with it. The part reaches its room only through ToolRoom.
+//
+// Who calls it: the room's build, once per part, through
+// Part::create(room, ...), which makes the part with the room and any further
+// arguments, adds it to the room's layer and then runs the part's build()
+// (where a tool adds its row to the room's tool table).
+
+#include <new>
+#include <utility>
+
+#include "ToolRoom.h"
+#include "stage/scene/Layer.h"
+#include "stage/scene/Node.h"
+
+template <class Part>
+class RoomPart : public stage::Node {
+public:
+    // Added to the room and built; null (and nothing added) when the node
+    // cannot be made.
+    template <class... Args>
+    static Part* create(ToolRoom& room, Args&&... args) {
+        Part* part = new (std::nothrow) Part(room, std::forward<Args>(args)...);
+        if (!part || !part->init()) {
+            delete part;
+            return nullptr;
+        }
+        part->autorelease();
+        room.layer().addChild(part);
+        part->build();
+        return part;
+    }
+
+protected:
+    explicit RoomPart(ToolRoom& room) : room_(room) {}
+
+    ToolRoom& room_;
+};
