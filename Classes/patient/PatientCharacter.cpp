@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "GameState.h"
-#include "PatientClock.h"
+#include "VYNClock.h"
 #include "VYNFrameAnimation.h"
 #include "VYNImage.h"
 #include "VYNLayer.h"
@@ -206,8 +206,10 @@ void stopAndPlace(stage::Node* node, const stage::Point& p) {
 
 PatientCharacter::PatientCharacter(stage::Layer* sceneLayer, CharacterScene scene)
     : sceneLayer_(sceneLayer), scene_(scene) {
-    clock_ = PatientClock::create(this);
+    clock_ = VYNClock::create();
     clock_->retain();
+    for (int t = 0; t < static_cast<int>(CharacterTimer::Count); ++t)
+        clock_->setCallback(t, [this, t] { fire(static_cast<CharacterTimer>(t)); });
     if (sceneLayer_) {
         sceneLayer_->addChild(clock_);
     } else {
@@ -217,25 +219,22 @@ PatientCharacter::PatientCharacter(stage::Layer* sceneLayer, CharacterScene scen
 
 PatientCharacter::~PatientCharacter() {
     clock_->detach();
-    clock_->unscheduleAllSelectors();
     clock_->release();
     stage::safeRelease(blinkLeft_);
     stage::safeRelease(blinkRight_);
 }
 
 void PatientCharacter::schedule(CharacterTimer timer, float interval) {
-    clock_->schedule(PatientClock::selectorFor(timer), interval);
+    clock_->schedule(static_cast<int>(timer), interval);
 }
 
 void PatientCharacter::scheduleOnce(CharacterTimer timer, float delay) {
-    clock_->scheduleOnce(PatientClock::selectorFor(timer), delay);
+    clock_->scheduleOnce(static_cast<int>(timer), delay);
 }
 
-void PatientCharacter::unschedule(CharacterTimer timer) { clock_->unschedule(PatientClock::selectorFor(timer)); }
+void PatientCharacter::unschedule(CharacterTimer timer) { clock_->unschedule(static_cast<int>(timer)); }
 
-bool PatientCharacter::isScheduled(CharacterTimer timer) const {
-    return clock_->isScheduled(PatientClock::selectorFor(timer));
-}
+bool PatientCharacter::isScheduled(CharacterTimer timer) const { return clock_->isScheduled(static_cast<int>(timer)); }
 
 void PatientCharacter::fire(CharacterTimer timer) {
     switch (timer) {

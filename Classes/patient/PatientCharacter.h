@@ -9,9 +9,10 @@
 // node tree, and owns its two blink lists.
 //
 // Timers. The operations that run on a timer (CharacterTimer) are scheduled
-// on the scene's scheduler through a small invisible helper node,
-// PatientClock, that the constructor adds to the scene layer. The clock is
-// the scheduler's target and forwards each call to this component, so:
+// on the scene's scheduler through the component's clock (VYNClock, the
+// timers of a plain object of a room), an invisible node that the
+// constructor adds to the scene layer. The clock is the scheduler's target
+// and calls this component back, so:
 //   - a timer is identified by its operation: scheduling one that is already
 //     scheduled only replaces its interval, unscheduling one that is not
 //     scheduled does nothing;
@@ -57,7 +58,7 @@ class Layer;
 class Node;
 }  // namespace stage
 
-class PatientClock;
+class VYNClock;
 class VYNImage;
 class VYNLayer;
 
@@ -198,7 +199,7 @@ public:
     stage::Array* blinkList(bool left) const { return left ? blinkLeft_ : blinkRight_; }
 
 private:
-    friend class PatientClock;
+    friend class VYNClock;
     // Called by the clock when a timer fires.
     void fire(CharacterTimer timer);
 
@@ -222,7 +223,7 @@ private:
     stage::Layer* sceneLayer_;
     CharacterScene scene_;
     int patient_ = 1;
-    PatientClock* clock_ = nullptr;  // retained
+    VYNClock* clock_ = nullptr;  // retained
     VYNLayer* layers_[kLayerCount] = {};
     stage::Point layerHomes_[kLayerCount];
     VYNImage* parts_[kPartCount] = {};

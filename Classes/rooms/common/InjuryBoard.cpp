@@ -3,6 +3,7 @@
 #include "GameState.h"
 #include "VYNButton.h"
 #include "VYNButtonImage.h"
+#include "VYNClock.h"
 #include "VYNImage.h"
 #include "VYNLayout.h"
 #include "VYNParticle.h"
@@ -17,7 +18,6 @@
 #include "stage/action/Spawn.h"
 #include "stage/base/Check.h"
 #include "stage/base/Log.h"
-#include "stage/core/Scheduler.h"
 #include "stage/render/TextureCache.h"
 #include "stage/scene/Layer.h"
 #include "stage/scene/ParticleSystem.h"
@@ -54,11 +54,17 @@ const int kDimZ = 601, kBoardZ = 602, kTickZ = 605, kTopZ = 700;
 }  // namespace
 
 InjuryBoard::InjuryBoard(stage::Layer* room, PlayRoom kind, std::function<bool()> toolsOut)
-    : room_(room), kind_(kind), toolsOut_(std::move(toolsOut)) {}
+    : room_(room), kind_(kind), toolsOut_(std::move(toolsOut)), clock_(VYNClock::create()) {
+    if (!clock_) return;
+    clock_->retain();
+    if (room_) room_->addChild(clock_);
+}
 
 InjuryBoard::~InjuryBoard() {
-    // The reveal is scheduled on the small board's menu and calls back here.
-    if (smallMenu_) smallMenu_->getScheduler()->unscheduleUpdate(smallMenu_);
+    // The reveal calls back here.
+    if (!clock_) return;
+    clock_->detach();
+    clock_->release();
 }
 
 bool InjuryBoard::roomBusy() const { return InjuryBoard_Open != 0 || (toolsOut_ && toolsOut_()); }
@@ -109,8 +115,7 @@ void InjuryBoard::InjuryBoard_Show(stage::Ref*) {
         stage::Sequence::create(stage::DelayTime::create(0.7f), stage::ScaleTo::create(0.2f, grown), nullptr));
 
     revealing_ = true;
-    smallMenu_->getScheduler()->scheduleUpdate(smallMenu_, 0, !smallMenu_->isRunning(),
-                                               [this](float dt) { InjuryBoard_Update(dt); });
+    if (clock_) clock_->scheduleEveryFrame([this](float dt) { InjuryBoard_Update(dt); });
 }
 
 void InjuryBoard::buildOverlay() {
@@ -159,7 +164,7 @@ void InjuryBoard::InjuryBoard_Update(float) {
 void InjuryBoard::stopReveal() {
     if (!revealing_) return;
     revealing_ = false;
-    smallMenu_->getScheduler()->unscheduleUpdate(smallMenu_);
+    if (clock_) clock_->unscheduleEveryFrame();
 }
 
 void InjuryBoard::bg_menu(stage::Ref*) {

@@ -35,6 +35,8 @@
 //
 // The board only reads Injury_Complete; it never sets a flag. The room owns
 // the component (a std::unique_ptr member); its nodes belong to the room.
+// The reveal runs on the board's clock (VYNClock), which the constructor
+// adds to the room's layer.
 
 #include <functional>
 
@@ -49,6 +51,7 @@ class Layer;
 
 class VYNButton;
 class VYNButtonImage;
+class VYNClock;
 class VYNImage;
 
 class InjuryBoard : public stage::Ref {
@@ -116,6 +119,8 @@ private:
     stage::Layer* room_;
     PlayRoom kind_;
     std::function<bool()> toolsOut_;
+    // The reveal's per-frame callback; retained.
+    VYNClock* clock_ = nullptr;
     bool armed_ = false;
     bool revealing_ = false;
     VYNButtonImage* smallItem_ = nullptr;
