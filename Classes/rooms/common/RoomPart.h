@@ -35,6 +35,13 @@ public:
         return part;
     }
 
+    // The room's first part of this kind; null when it has none.
+    static Part* in(const stage::Node& room) {
+        for (stage::Node* child : room.getChildren())
+            if (Part* part = dynamic_cast<Part*>(child)) return part;
+        return nullptr;
+    }
+
 protected:
     explicit RoomPart(ToolRoom& room) : room_(room) {}
 

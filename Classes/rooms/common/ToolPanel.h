@@ -3,12 +3,13 @@
 // tool and one hint picture per tool.
 //
 // Who calls it, and when:
-//   the room builds it with its own table (rows next to the room's code):
-//     const ToolButtonRow kButtons[] = {
-//         {"Penal_Button_1.png", 625, 763, 0, 1},   // thermometer: Hint_Index 0, "hint_1.png"
+//   the room builds it from the buttons of its tool table (rows next to the
+//   room's code, one per tool):
+//     const ToolRow kToolTable[] = {
+//         {{"Penal_Button_1.png", 625, 763, 0, 1}, &make<Thermometer>},  // Hint_Index 0, "hint_1.png"
 //         ...};
 //     panel_.reset(new ToolPanel(this, {"Penal_Phase1.png", 624, 511, true, false,
-//                                       {std::begin(kButtons), std::end(kButtons)}}));
+//                                       ToolPanel::buttonsOf(kToolTable)}));
 //   Panel_Create(): at the room's build step; background and buttons
 //     stretched (parked far away when `startsParked`, at opacity 150 when
 //     `startsLocked`), the hints collapsed at (136, 760); Hint_Index = 100.
@@ -24,6 +25,8 @@
 // ones too); they are not menu items. Positions are layout units. The room
 // owns the panel (a std::unique_ptr member); its sprites belong to the room.
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -58,6 +61,16 @@ public:
     static constexpr int kNoHint = 100;
 
     ToolPanel(stage::Node* room, ToolPanelLayout layout);
+    // The buttons of a room's tool table (rows with a `button`), in slot
+    // order: by tool number, whatever order the table makes its tools in.
+    template <class Row, std::size_t N>
+    static std::vector<ToolButtonRow> buttonsOf(const Row (&rows)[N]) {
+        std::vector<ToolButtonRow> buttons;
+        for (const Row& row : rows) buttons.push_back(row.button);
+        std::stable_sort(buttons.begin(), buttons.end(),
+                         [](const ToolButtonRow& a, const ToolButtonRow& b) { return a.hintIndex < b.hintIndex; });
+        return buttons;
+    }
     ToolPanel(const ToolPanel&) = delete;
     ToolPanel& operator=(const ToolPanel&) = delete;
 

@@ -9,7 +9,6 @@
 
 #include "GameState.h"
 #include "PatientCharacter.h"
-#include "DiagnosisTools.h"
 #include "ToolLifeCycle.h"
 #include "VYNCallFunc.h"
 #include "VYNDelayTime.h"
@@ -59,7 +58,7 @@ void BloodPressure::build() {
     target_ = room_.addStretched("hidden.png", kArm.x, kArm.y, 0);
     target_->applyHidden(true);
 
-    ToolRecord row = room_.toolRow("blood-pressure machine", DiagnosisTools::kBloodPressure, &BloodPressure_State);
+    ToolRecord row = room_.toolRow("blood-pressure machine", tool_, &BloodPressure_State);
     row.sprites = {machine_, bulb_};
     row.carryOffsets = {stage::Point(), stage::Point(kBulbOffset.x * room_.sx(), kBulbOffset.y * room_.sy())};
     row.target = target_;
@@ -119,7 +118,7 @@ void BloodPressure::BloodPressure_Animation() {
 
 void BloodPressure::BloodPressure_Animation_Complete(float) {
     VYNSound::stopAllEffects();
-    if (!completionShown_ && measured_ && !Injury_Complete[DiagnosisTools::kBloodPressure]) {
+    if (!completionShown_ && measured_ && !Injury_Complete[tool_]) {
         VYNSound::playEffect("its bit higher.mp3");
         room_.tools().completeStep(record_);
         completionShown_ = true;

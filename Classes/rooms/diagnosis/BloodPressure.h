@@ -10,14 +10,14 @@
 // child node that draws nothing, holding the measurement's timer), created
 // once in the build; it adds its row to the room's tool table.
 
-#include "RoomPart.h"
+#include "RoomTool.h"
 #include "stage/base/Geometry.h"
 
 class VYNImage;
 
-class BloodPressure : public RoomPart<BloodPressure> {
+class BloodPressure : public RoomTool<BloodPressure> {
 public:
-    // create(room) (RoomPart) is BloodPressure_Create.
+    // create(room, tool) (RoomPart) is BloodPressure_Create.
 
     // The probe that follows the finger (the ECG machine's).
     void useProbe(VYNImage* probe);
@@ -42,7 +42,7 @@ public:
 
 private:
     friend class RoomPart<BloodPressure>;
-    explicit BloodPressure(ToolRoom& room) : RoomPart(room) {}
+    BloodPressure(ToolRoom& room, int tool) : RoomTool(room, tool) {}
     void build();
     // The bulb's place for the machine at `machine`.
     stage::Point bulbBy(const stage::Point& machine) const;

@@ -9,7 +9,6 @@
 
 #include "GameState.h"
 #include "PatientCharacter.h"
-#include "DiagnosisTools.h"
 #include "ToolLifeCycle.h"
 #include "VYNCallFunc.h"
 #include "VYNHide.h"
@@ -63,7 +62,7 @@ void ECGMachine::build() {
     probe_ = room_.addStretched("hidden.png", parked, parked, 0);
     probe_->applyHidden(true);
 
-    ToolRecord row = room_.toolRow("ECG machine", DiagnosisTools::kECGMachine, &ECGMachine_State);
+    ToolRecord row = room_.toolRow("ECG machine", tool_, &ECGMachine_State);
     row.sprites = {lead_};
     row.carryOffsets = {stage::Point()};
     row.probe = probe_;
@@ -156,7 +155,7 @@ void ECGMachine::ECGMachine_Animation_stop(float) {
     lead_->applyScaleY(room_.sy());
     sendLeadAway();
 
-    if (!completionShown_ && measured_ && !Injury_Complete[DiagnosisTools::kECGMachine]) {
+    if (!completionShown_ && measured_ && !Injury_Complete[tool_]) {
         room_.tools().completeStep(record_);
         completionShown_ = true;
     }

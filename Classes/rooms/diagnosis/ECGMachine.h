@@ -11,14 +11,14 @@
 // adds its row to the room's tool table. Its row moves the lead with its own
 // carry, because of its stop at x = 700, and lets the table do the rest.
 
-#include "RoomPart.h"
+#include "RoomTool.h"
 #include "stage/base/Geometry.h"
 
 class VYNImage;
 
-class ECGMachine : public RoomPart<ECGMachine> {
+class ECGMachine : public RoomTool<ECGMachine> {
 public:
-    // create(room) (RoomPart) is ECGMachine_Create.
+    // create(room, tool) (RoomPart) is ECGMachine_Create.
 
     // 0 idle, 1 carried, 2 measuring.
     int ECGMachine_State = 0;
@@ -46,7 +46,7 @@ public:
 
 private:
     friend class RoomPart<ECGMachine>;
-    explicit ECGMachine(ToolRoom& room) : RoomPart(room) {}
+    ECGMachine(ToolRoom& room, int tool) : RoomTool(room, tool) {}
     void build();
     // The lead leaves at once (parked, hidden), then ECGMachine_MenuHide.
     void sendLeadAway();

@@ -10,7 +10,6 @@
 
 #include "GameState.h"
 #include "PatientCharacter.h"
-#include "DiagnosisTools.h"
 #include "ToolLifeCycle.h"
 #include "VYNCallFunc.h"
 #include "VYNFadeOut.h"
@@ -100,7 +99,7 @@ void Injection::build() {
     plungerTarget_->applyHidden(true);
 
     const float sy = room_.sy();
-    ToolRecord row = room_.toolRow("injection", DiagnosisTools::kInjection, &Injection_State);
+    ToolRecord row = room_.toolRow("injection", tool_, &Injection_State);
     row.sprites = {syringe_, medicine_, plunger_};
     row.carryOffsets = {stage::Point(), stage::Point(0, kMedicineAbove * sy), stage::Point(0, -kPlungerBelow * sy)};
     row.probe = needle_;
@@ -179,7 +178,7 @@ void Injection::drop() {
 
 void Injection::Injection_Hide() {
     room_.stopFollowing();
-    if (injected_ && Injection_Done == 0 && !Injury_Complete[DiagnosisTools::kInjection]) {
+    if (injected_ && Injection_Done == 0 && !Injury_Complete[tool_]) {
         VYNSound::playEffect("i hope it helps me.mp3");
         room_.tools().completeStep(record_);
         Injection_Done = 1;

@@ -15,14 +15,14 @@
 // to push. Touch ends in states 2 and 3 change nothing: the
 // syringe waits in the arm and the plunger stays where it was pushed.
 
-#include "RoomPart.h"
+#include "RoomTool.h"
 #include "stage/base/Geometry.h"
 
 class VYNImage;
 
-class Injection : public RoomPart<Injection> {
+class Injection : public RoomTool<Injection> {
 public:
-    // create(room) (RoomPart) is Injection_Create; the mark goes into the
+    // create(room, tool) (RoomPart) is Injection_Create; the mark goes into the
     // patient's right hand, so the patient must be placed first.
 
     // 0 idle, 1 carried, 2 needle in the arm, 3 plunger taken, 4 injected.
@@ -52,7 +52,7 @@ public:
 
 private:
     friend class RoomPart<Injection>;
-    explicit Injection(ToolRoom& room) : RoomPart(room) {}
+    Injection(ToolRoom& room, int tool) : RoomTool(room, tool) {}
     void build();
 
     int record_ = -1;

@@ -6,9 +6,6 @@
 //   keyBackClicked               back to patient selection
 #include "Phase1.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "BloodPressure.h"
 #include "ECGMachine.h"
 #include "GameState.h"
@@ -56,13 +53,24 @@ const float kTallBackground = 1.3f;  // scale-y of the first copy, × H/1024
 const stage::Rect kBackgroundWindow{100, 0, 548, 175};
 const float kWindowMargin = 2.0f;
 
-// The tool panel: one button per tool, in tool order (layout units).
-const ToolButtonRow kButtons[Phase1::kTools] = {
-    {"Penal_Button_1.png", 625, 763, Phase1::kThermometer, 1},
-    {"Penal_Button_2.png", 625, 643, Phase1::kSyrup, 2},
-    {"Penal_Button_3.png", 625, 523, Phase1::kECGMachine, 3},
-    {"Penal_Button_4.png", 625, 403, Phase1::kBloodPressure, 4},
-    {"Penal_Button_5.png", 625, 283, Phase1::kInjection, 5},
+// The room's tool table: each tool's panel button (layout units; its
+// Hint_Index value is the tool's number) and what makes the tool, in the
+// order the tools are made. The blood-pressure machine carries the ECG
+// machine's probe, made last.
+struct ToolRow {
+    ToolButtonRow button;
+    stage::Node* (*make)(ToolRoom& room, int tool);
+};
+template <class Tool>
+stage::Node* make(ToolRoom& room, int tool) {
+    return Tool::create(room, tool);
+}
+const ToolRow kToolTable[] = {
+    {{"Penal_Button_1.png", 625, 763, Phase1::kThermometer, 1}, &make<Thermometer>},
+    {{"Penal_Button_4.png", 625, 403, Phase1::kBloodPressure, 4}, &make<BloodPressure>},
+    {{"Penal_Button_5.png", 625, 283, Phase1::kInjection, 5}, &make<Injection>},
+    {{"Penal_Button_2.png", 625, 643, Phase1::kSyrup, 2}, &make<Syrup>},
+    {{"Penal_Button_3.png", 625, 523, Phase1::kECGMachine, 3}, &make<ECGMachine>},
 };
 
 const int kPointerHandZ = 9;
@@ -151,8 +159,7 @@ void Phase1::buildChrome() {
 }
 
 void Phase1::buildPanel() {
-    panel_.reset(new ToolPanel(this, {"Penal_Phase1.png", 624, 511, true, false,
-                                      {std::begin(kButtons), std::end(kButtons)}}));
+    panel_.reset(new ToolPanel(this, {"Penal_Phase1.png", 624, 511, true, false, ToolPanel::buttonsOf(kToolTable)}));
     panel_->Panel_Create();
     parts_->setPanel(panel_.get());
 }
@@ -163,14 +170,8 @@ void Phase1::buildTools() {
     tools_->setBoard(board_.get());
     parts_->setTools(tools_.get());
     parts_->setBoard(board_.get());
-    // In the room's own order; the blood-pressure machine carries the ECG
-    // machine's probe, made last.
-    thermometer_ = Thermometer::create(*parts_);
-    bloodPressure_ = BloodPressure::create(*parts_);
-    injection_ = Injection::create(*parts_);
-    syrup_ = Syrup::create(*parts_);
-    ecg_ = ECGMachine::create(*parts_);
-    bloodPressure_->useProbe(ecg_->probe());
+    for (const ToolRow& row : kToolTable) row.make(*parts_, row.button.hintIndex);
+    if (bloodPressure() && ecgMachine()) bloodPressure()->useProbe(ecgMachine()->probe());
 }
 
 void Phase1::buildCompletionParticleAndPointer() {
@@ -265,3 +266,9 @@ void Phase1::gestureEnded(const stage::TouchSet& touches) {
 }
 
 bool Phase1::busy() const { return tools_->busy(); }
+
+Thermometer* Phase1::thermometer() const { return Thermometer::in(*this); }
+Syrup* Phase1::syrup() const { return Syrup::in(*this); }
+ECGMachine* Phase1::ecgMachine() const { return ECGMachine::in(*this); }
+BloodPressure* Phase1::bloodPressure() const { return BloodPressure::in(*this); }
+Injection* Phase1::injection() const { return Injection::in(*this); }

@@ -81,11 +81,11 @@ public:
 
     // --- For tests and the demo ---------------------------------------------
     int Light_State = 0;
-    Thermometer* thermometer() const { return thermometer_; }
-    Syrup* syrup() const { return syrup_; }
-    ECGMachine* ecgMachine() const { return ecg_; }
-    BloodPressure* bloodPressure() const { return bloodPressure_; }
-    Injection* injection() const { return injection_; }
+    Thermometer* thermometer() const;
+    Syrup* syrup() const;
+    ECGMachine* ecgMachine() const;
+    BloodPressure* bloodPressure() const;
+    Injection* injection() const;
     OpeningSequence* opening() const { return opening_; }
     PatientCharacter* patient() const { return character_.get(); }
     ToolPanel* panel() const { return panel_.get(); }
@@ -121,11 +121,6 @@ private:
     // Last: it refers to the panel, the frame, the patient and the board.
     std::unique_ptr<ToolLifeCycle> tools_;
 
-    Thermometer* thermometer_ = nullptr;
-    Syrup* syrup_ = nullptr;
-    ECGMachine* ecg_ = nullptr;
-    BloodPressure* bloodPressure_ = nullptr;
-    Injection* injection_ = nullptr;
     OpeningSequence* opening_ = nullptr;
     stage::ParticleSystem* completion_ = nullptr;
     VYNImage* pointerHand_ = nullptr;

@@ -8,7 +8,6 @@
 
 #include "GameState.h"
 #include "PatientCharacter.h"
-#include "DiagnosisTools.h"
 #include "ToolLifeCycle.h"
 #include "VYNCallFunc.h"
 #include "VYNImage.h"
@@ -59,7 +58,7 @@ void Syrup::build() {
     spoon_ = room_.addStretched("Medicine_Spoon.png", parked, parked, 20);
     dose_ = room_.addStretched("Medicine_Syrup.png", parked, parked, 21);
 
-    ToolRecord row = room_.toolRow("syrup", DiagnosisTools::kSyrup, &Syrup_State);
+    ToolRecord row = room_.toolRow("syrup", tool_, &Syrup_State);
     row.sprites = {spoon_};
     row.carryOffsets = {stage::Point()};
     row.probe = dose_;
@@ -142,7 +141,7 @@ void Syrup::Syrup_Animation_Complete() {
     room_.tools().finish(record_);
     dose_->applyHidden(true);
     dose_->setPosition(room_.at(VYNLayout::kParkedFar, VYNLayout::kParkedFar));
-    if (firstDose_ && !Injury_Complete[DiagnosisTools::kSyrup]) {
+    if (firstDose_ && !Injury_Complete[tool_]) {
         room_.tools().completeStep(record_);
         firstDose_ = false;
     }

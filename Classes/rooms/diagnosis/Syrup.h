@@ -11,14 +11,14 @@
 // table, whose life cycle calls the operations below. The dose is the probe
 // and the patient's lips part the target.
 
-#include "RoomPart.h"
+#include "RoomTool.h"
 #include "stage/base/Geometry.h"
 
 class VYNImage;
 
-class Syrup : public RoomPart<Syrup> {
+class Syrup : public RoomTool<Syrup> {
 public:
-    // create(room) (RoomPart) is Syrup_Create.
+    // create(room, tool) (RoomPart) is Syrup_Create.
 
     // 0 idle, 1 carried, 2 giving the dose.
     int Syrup_State = 0;
@@ -42,7 +42,7 @@ public:
 
 private:
     friend class RoomPart<Syrup>;
-    explicit Syrup(ToolRoom& room) : RoomPart(room) {}
+    Syrup(ToolRoom& room, int tool) : RoomTool(room, tool) {}
     void build();
     void showLips(const char* format);
 

@@ -9,7 +9,6 @@
 
 #include "GameState.h"
 #include "PatientCharacter.h"
-#include "DiagnosisTools.h"
 #include "ToolLifeCycle.h"
 #include "VYNCallFunc.h"
 #include "VYNHide.h"
@@ -76,7 +75,7 @@ void Thermometer::build() {
     barFront_ = room_.addStretched("Themometer_Progress_3.png", kBar.x, kBar.y, 0);
     showBar(false);
 
-    ToolRecord row = room_.toolRow("thermometer", DiagnosisTools::kThermometer, &Thermometer_State);
+    ToolRecord row = room_.toolRow("thermometer", tool_, &Thermometer_State);
     row.sprites = {thermometer_};
     row.carryOffsets = {stage::Point()};
     row.probe = probe_;
@@ -142,7 +141,7 @@ void Thermometer::Thermometer_Hide(float) {
     // Also ends the looping "thermometer.mp3".
     VYNSound::stopAllEffects();
     showBar(false);
-    if (readingTaken_ && !completionShown_ && !Injury_Complete[DiagnosisTools::kThermometer]) {
+    if (readingTaken_ && !completionShown_ && !Injury_Complete[tool_]) {
         room_.tools().completeStep(record_);
         completionShown_ = true;
     }

@@ -10,7 +10,7 @@
 // table, whose life cycle calls the operations below at pick-up, at the
 // mouth and on a drop outside.
 
-#include "RoomPart.h"
+#include "RoomTool.h"
 #include "stage/base/Geometry.h"
 
 namespace stage {
@@ -19,9 +19,9 @@ class ProgressTimer;
 
 class VYNImage;
 
-class Thermometer : public RoomPart<Thermometer> {
+class Thermometer : public RoomTool<Thermometer> {
 public:
-    // create(room) (RoomPart) is Thermometer_Create.
+    // create(room, tool) (RoomPart) is Thermometer_Create.
 
     // 0 idle, 1 carried, 2 measuring.
     int Thermometer_State = 0;
@@ -46,7 +46,7 @@ public:
 
 private:
     friend class RoomPart<Thermometer>;
-    explicit Thermometer(ToolRoom& room) : RoomPart(room) {}
+    Thermometer(ToolRoom& room, int tool) : RoomTool(room, tool) {}
     void build();
     void showBar(bool shown);
 

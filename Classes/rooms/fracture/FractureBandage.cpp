@@ -39,7 +39,7 @@ void FractureBandage::Bandage_Create() {
     Bandage_State = 0;
 
     // Picked up, the band-aid shows in hand at its slot; no reaction face.
-    ToolRecord record = room_.slotToolRow("bandage", FractureTools::kBandage, &Bandage_State, inHand_, tip_, kSlot);
+    ToolRecord record = room_.slotToolRow("bandage", tool_, &Bandage_State, inHand_, tip_, kSlot);
     record.target = injury_.bandageTarget();
     record.stopsExpressions = false;
     record.randomExpressionAgain = 0.0f;

@@ -13,16 +13,16 @@
 // set) and gives it back when released in state 1, and routes every touch
 // move in state 1 to Bandage_Carry.
 
-#include "RoomPart.h"
+#include "RoomTool.h"
 
 class BandAidGlobalView;
 class FractureInjury;
 class FractureXray;
 class VYNImage;
 
-class FractureBandage : public RoomPart<FractureBandage> {
+class FractureBandage : public RoomTool<FractureBandage> {
 public:
-    // create(room, injury, xray) (RoomPart) runs Bandage_Create.
+    // create(room, tool, injury, xray) (RoomPart) runs Bandage_Create.
     void Bandage_Create();
     void Bandage_Carry();
     // Every frame while the chooser is open (its own per-frame timer).
@@ -37,8 +37,8 @@ public:
 
 private:
     friend class RoomPart<FractureBandage>;
-    FractureBandage(ToolRoom& room, FractureInjury& injury, FractureXray& xray)
-        : RoomPart(room), injury_(injury), xray_(xray) {}
+    FractureBandage(ToolRoom& room, int tool, FractureInjury& injury, FractureXray& xray)
+        : RoomTool(room, tool), injury_(injury), xray_(xray) {}
     void build() { Bandage_Create(); }
 
     FractureInjury& injury_;

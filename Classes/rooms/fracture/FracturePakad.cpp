@@ -41,7 +41,7 @@ void FracturePakad::Pakad_Create() {
     tip_->applyHidden(true);
     Pakad_State = 0;
 
-    ToolRecord record = room_.slotToolRow("pakad", FractureTools::kPakad, &Pakad_State, pakad_, tip_, kSlot);
+    ToolRecord record = room_.slotToolRow("pakad", tool_, &Pakad_State, pakad_, tip_, kSlot);
     record.target = zone_;
     record.reaction = &PatientCharacter::tiredExpression;
     record.randomExpressionAgain = 15.0f;

@@ -10,15 +10,15 @@
 // touch move in state 1 to Pakad_Carry and a touch beginning on the resting
 // pakad to Pakad_Squeeze. A release in state 2 leaves it on the bone.
 
-#include "RoomPart.h"
+#include "RoomTool.h"
 
 class FractureInjury;
 class FractureXray;
 class VYNImage;
 
-class FracturePakad : public RoomPart<FracturePakad> {
+class FracturePakad : public RoomTool<FracturePakad> {
 public:
-    // create(room, injury, xray) (RoomPart) runs Pakad_Create.
+    // create(room, tool, injury, xray) (RoomPart) runs Pakad_Create.
     void Pakad_Create();
     void Pakad_Carry();
     // True when the touch point is on the pakad resting on the bone ends.
@@ -37,8 +37,8 @@ public:
 
 private:
     friend class RoomPart<FracturePakad>;
-    FracturePakad(ToolRoom& room, FractureInjury& injury, FractureXray& xray)
-        : RoomPart(room), injury_(injury), xray_(xray) {}
+    FracturePakad(ToolRoom& room, int tool, FractureInjury& injury, FractureXray& xray)
+        : RoomTool(room, tool), injury_(injury), xray_(xray) {}
     void build() { Pakad_Create(); }
 
     FractureInjury& injury_;

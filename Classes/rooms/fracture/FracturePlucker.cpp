@@ -47,7 +47,7 @@ void FracturePlucker::Plucker_Create() {
     Plucker_State = 0;
 
     // Picked up, it shows at its slot with a confused face.
-    ToolRecord record = room_.slotToolRow("plucker", FractureTools::kPlucker, &Plucker_State, plucker_, tip_, kSlot);
+    ToolRecord record = room_.slotToolRow("plucker", tool_, &Plucker_State, plucker_, tip_, kSlot);
     record.probeOffset = Point(0, layout.y(kTipAbove));
     record.reaction = &PatientCharacter::ConfusedExpression;
     record.randomExpressionAgain = 5.0f;

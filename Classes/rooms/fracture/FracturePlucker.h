@@ -10,15 +10,15 @@
 // touch move to Plucker_Carry in state 1 and then Plucker_CarryHolding in
 // state 2.
 
-#include "RoomPart.h"
+#include "RoomTool.h"
 
 class FractureInjury;
 class FractureXray;
 class VYNImage;
 
-class FracturePlucker : public RoomPart<FracturePlucker> {
+class FracturePlucker : public RoomTool<FracturePlucker> {
 public:
-    // create(room, injury, xray) (RoomPart) runs Plucker_Create.
+    // create(room, tool, injury, xray) (RoomPart) runs Plucker_Create.
     void Plucker_Create();
     void Plucker_Carry();
     void Plucker_CarryHolding();
@@ -37,8 +37,8 @@ public:
 
 private:
     friend class RoomPart<FracturePlucker>;
-    FracturePlucker(ToolRoom& room, FractureInjury& injury, FractureXray& xray)
-        : RoomPart(room), injury_(injury), xray_(xray) {}
+    FracturePlucker(ToolRoom& room, int tool, FractureInjury& injury, FractureXray& xray)
+        : RoomTool(room, tool), injury_(injury), xray_(xray) {}
     void build() { Plucker_Create(); }
 
     FractureInjury& injury_;

@@ -40,7 +40,7 @@ void FractureSteelClip::Steel_Create() {
     Steel_State = 0;
     clipFlag[0] = clipFlag[1] = 0;
 
-    ToolRecord record = room_.slotToolRow("steel clip", FractureTools::kSteel, &Steel_State, clip_, tip_, kSlot);
+    ToolRecord record = room_.slotToolRow("steel clip", tool_, &Steel_State, clip_, tip_, kSlot);
     record.reaction = &PatientCharacter::SadExpression;
     record.randomExpressionAgain = 0.0f;
     record.unlocked = [] { return Pakkad_Tool_Completed; };

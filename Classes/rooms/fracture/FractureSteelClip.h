@@ -8,15 +8,15 @@
 // done) and gives it back when released in state 1, and routes every touch
 // move in state 1 to Steel_Carry.
 
-#include "RoomPart.h"
+#include "RoomTool.h"
 
 class FractureInjury;
 class FractureXray;
 class VYNImage;
 
-class FractureSteelClip : public RoomPart<FractureSteelClip> {
+class FractureSteelClip : public RoomTool<FractureSteelClip> {
 public:
-    // create(room, injury, xray) (RoomPart) runs Steel_Create.
+    // create(room, tool, injury, xray) (RoomPart) runs Steel_Create.
     void Steel_Create();
     void Steel_Carry();
     // After a clip is set: the completion test, then the tool's finishing steps.
@@ -32,8 +32,8 @@ public:
 
 private:
     friend class RoomPart<FractureSteelClip>;
-    FractureSteelClip(ToolRoom& room, FractureInjury& injury, FractureXray& xray)
-        : RoomPart(room), injury_(injury), xray_(xray) {}
+    FractureSteelClip(ToolRoom& room, int tool, FractureInjury& injury, FractureXray& xray)
+        : RoomTool(room, tool), injury_(injury), xray_(xray) {}
     void build() { Steel_Create(); }
     void setClip(int site);
 

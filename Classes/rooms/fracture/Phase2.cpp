@@ -32,12 +32,23 @@ namespace {
 
 const char* const kTag = "Phase2";
 
-// The panel: background and one button per tool, in step order 6 to 9.
-const ToolButtonRow kButtons[] = {
-    {"Penal_Button_6.png", 140, 165, Phase2::kPlucker, Phase2::kPlucker},
-    {"Penal_Button_7.png", 290, 165, Phase2::kPakad, Phase2::kPakad},
-    {"Penal_Button_8.png", 450, 165, Phase2::kSteel, Phase2::kSteel},
-    {"Penal_Button_9.png", 610, 165, Phase2::kBandage, Phase2::kBandage},
+// The room's tool table: each tool's panel button (layout units; its
+// Hint_Index value is the tool's number, its step) and what makes the tool,
+// in the order the tools are made. Each reaches the injury pictures and the
+// X-ray beside the room.
+struct ToolRow {
+    ToolButtonRow button;
+    Node* (*make)(ToolRoom& room, int tool, FractureInjury& injury, FractureXray& xray);
+};
+template <class Tool>
+Node* make(ToolRoom& room, int tool, FractureInjury& injury, FractureXray& xray) {
+    return Tool::create(room, tool, injury, xray);
+}
+const ToolRow kToolTable[] = {
+    {{"Penal_Button_6.png", 140, 165, Phase2::kPlucker, Phase2::kPlucker}, &make<FracturePlucker>},
+    {{"Penal_Button_7.png", 290, 165, Phase2::kPakad, Phase2::kPakad}, &make<FracturePakad>},
+    {{"Penal_Button_8.png", 450, 165, Phase2::kSteel, Phase2::kSteel}, &make<FractureSteelClip>},
+    {{"Penal_Button_9.png", 610, 165, Phase2::kBandage, Phase2::kBandage}, &make<FractureBandage>},
 };
 const Point kPanelAt{373, 167};
 
@@ -96,10 +107,7 @@ bool Phase2::init() {
     parts_->setBoard(board_.get());
     chrome_->setBackKeyFirst([this] { return board_->consumeArmedBackKey(); });
 
-    plucker_ = FracturePlucker::create(*parts_, *injury_, *xray_);
-    pakad_ = FracturePakad::create(*parts_, *injury_, *xray_);
-    steel_ = FractureSteelClip::create(*parts_, *injury_, *xray_);
-    bandage_ = FractureBandage::create(*parts_, *injury_, *xray_);
+    for (const ToolRow& row : kToolTable) row.make(*parts_, row.button.hintIndex, *injury_, *xray_);
 
     const Size& window = layout_.window();
     completionParticle_ = VYNParticle::particleAdd(this, "Complete_Phase.plist", window.width / 2, window.height / 2);
@@ -120,7 +128,7 @@ bool Phase2::init() {
 
 void Phase2::Panel_Create() {
     panel_.reset(new ToolPanel(
-        this, {"Penal-2 - NEW.png", kPanelAt.x, kPanelAt.y, false, true, {std::begin(kButtons), std::end(kButtons)}}));
+        this, {"Penal-2 - NEW.png", kPanelAt.x, kPanelAt.y, false, true, ToolPanel::buttonsOf(kToolTable)}));
     panel_->Panel_Create();
     parts_->setPanel(panel_.get());
     // A button whose step before is already done (the room visited again)
@@ -166,6 +174,11 @@ void Phase2::gestureEnded(const TouchSet&) {
 void Phase2::keyBackClicked() { chrome_->keyBackClicked(); }
 
 int Phase2::recordOf(int step) const { return tools_->recordOf(step); }
+
+FracturePlucker& Phase2::plucker() const { return *FracturePlucker::in(*this); }
+FracturePakad& Phase2::pakad() const { return *FracturePakad::in(*this); }
+FractureSteelClip& Phase2::steel() const { return *FractureSteelClip::in(*this); }
+FractureBandage& Phase2::bandage() const { return *FractureBandage::in(*this); }
 
 // --- What the X-ray view copies ---------------------------------------------------------
 

@@ -72,10 +72,10 @@ public:
     ToolPanel& panel() const { return *panel_; }
     InjuryBoard& board() const { return *board_; }
     PlaySceneChrome* chrome() const { return chrome_.get(); }
-    FracturePlucker& plucker() const { return *plucker_; }
-    FracturePakad& pakad() const { return *pakad_; }
-    FractureSteelClip& steel() const { return *steel_; }
-    FractureBandage& bandage() const { return *bandage_; }
+    FracturePlucker& plucker() const;
+    FracturePakad& pakad() const;
+    FractureSteelClip& steel() const;
+    FractureBandage& bandage() const;
     // The touch point, design points.
     const stage::Point& touchPoint() const { return location_; }
 
@@ -98,11 +98,7 @@ private:
     std::unique_ptr<FractureInjury> injury_;
     std::unique_ptr<InjuryBoard> board_;
     std::unique_ptr<ToolLifeCycle> tools_;
-    // Parts of the room (child nodes of it).
+    // A part of the room (a child node of it), as the tools are.
     FractureXray* xray_ = nullptr;
-    FracturePlucker* plucker_ = nullptr;
-    FracturePakad* pakad_ = nullptr;
-    FractureSteelClip* steel_ = nullptr;
-    FractureBandage* bandage_ = nullptr;
     stage::ParticleSystem* completionParticle_ = nullptr;
 };
