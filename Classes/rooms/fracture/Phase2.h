@@ -78,13 +78,13 @@ public:
     FractureBandage& bandage() const;
     // The touch point, design points.
     const stage::Point& touchPoint() const { return location_; }
+    // The nodes the X-ray view copies into its render target, in drawing order.
+    std::vector<stage::Node*> xrayCopyNodes() const;
 
     void Startup_Vocal(float dt);
 
 private:
     void Panel_Create();
-    // The nodes the X-ray view copies into its render target, in drawing order.
-    std::vector<stage::Node*> xrayCopyNodes() const;
     // The panel background and its buttons (9, 6, 7, 8), lifted over the view.
     std::vector<stage::Node*> panelNodes() const;
 
