@@ -35,9 +35,10 @@
 namespace {
 
 const char* kTag = "clinic";
-// Headless frames default to a phone's portrait shape.
-const int kHeadlessWidth = 540;
-const int kHeadlessHeight = 960;
+// Headless frames default to the game's own 2:3 portrait shape, so that
+// nothing of it is cut off.
+const int kHeadlessWidth = 480;
+const int kHeadlessHeight = 720;
 // --fast runs are the same every time: the random source is seeded too.
 const uint32_t kFastSeed = 1;
 // Exit status when no window can be opened (the play command then falls

@@ -90,7 +90,19 @@ bool FrameLoop::pollWindow() {
     while (SDL_PollEvent(&e)) {
         if (!input_->handle(e)) return false;
     }
+    if (input_->takeResized()) followWindowSize();
     return true;
+}
+
+void FrameLoop::followWindowSize() {
+    // A window shown scaled down keeps its frame and shows it stretched over
+    // whatever size the window has; any other window's frame is its drawable.
+    const int width = window_->width(), height = window_->height();
+    const stage::Size now = stage::Director::getInstance()->getWinSizeInPixels();
+    if (width == static_cast<int>(now.width) && height == static_cast<int>(now.height)) return;
+    STAGE_LOGI(kTag, "window resized: the frame is now %dx%d", width, height);
+    GameEntry::resizeSurface(width, height);
+    input_->setFrameSize(width, height);
 }
 
 void FrameLoop::runFrame() {

@@ -46,6 +46,8 @@ public:
 private:
     void runFrame();
     bool pollWindow();
+    // A resized window: the game's frame takes the window's new size.
+    void followWindowSize();
     bool limitReached() const;
 
     Limits limits_;

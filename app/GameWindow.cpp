@@ -67,11 +67,14 @@ bool GameWindow::defaultFrameSize(int& width, int& height) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    height = 960;
+    // The game's own 2:3 shape, so the no-border fit cuts nothing off.
+    height = 720;
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0)
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.w > 0) {
         height = std::min(height, std::max(240, usable.h * 9 / 10));
-    width = height * 9 / 16;
+        height = std::min(height, std::max(240, usable.w * 95 / 100 * 3 / 2));
+    }
+    width = height * 2 / 3;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return true;
 }

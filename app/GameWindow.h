@@ -14,9 +14,9 @@ class GameWindow {
 public:
     // Null, with a log line, when no window can be opened (no display).
     static std::unique_ptr<GameWindow> open(int width, int height);
-    // A frame size that fits the screen in portrait (9:16, at most 540 × 960
-    // and at most 90 % of the usable screen height). False when video does
-    // not start.
+    // A frame size that fits the screen in the game's 2:3 portrait shape (at
+    // most 480 × 720, 90 % of the usable screen height and 95 % of its width).
+    // False when video does not start.
     static bool defaultFrameSize(int& width, int& height);
     ~GameWindow();
 

@@ -10,7 +10,8 @@
 // - losing focus or being minimised sends the app to the background (every
 //   finger is cancelled first); getting focus back, or being restored or
 //   shown again, brings it back;
-// - closing the window asks the program to end.
+// - closing the window asks the program to end;
+// - a resized window is reported (takeResized) for the frame to follow it.
 
 #include <SDL2/SDL.h>
 
@@ -34,6 +35,12 @@ public:
     bool handle(const SDL_Event& event);
     bool inBackground() const { return background_; }
     bool minimised() const { return minimised_; }
+    // True once after the window changed size (the frame then follows it).
+    bool takeResized() {
+        const bool r = resized_;
+        resized_ = false;
+        return r;
+    }
 
     static const int kMouseFinger = 0;
     static const int kPinchFinger = 1;
@@ -51,6 +58,7 @@ private:
     bool background_ = false;
     bool minimised_ = false;
     bool pinching_ = false;
+    bool resized_ = false;
     // Pivot of a pinch, window coordinates.
     float pivotX_ = 0, pivotY_ = 0;
     bool pivotSet_ = false;

@@ -57,6 +57,17 @@ void GameEntry::nativeInit(int width, int height) {
 
 bool GameEntry::isLaunched() { return gApp != nullptr; }
 
+void GameEntry::resizeSurface(int width, int height) {
+    if (!launchedOrLog("surface size")) return;
+    if (width <= 0 || height <= 0) {
+        STAGE_LOGE(kTag, "surface of %dx%d pixels; keeping the frame as it is", width, height);
+        return;
+    }
+    GLView* view = GLView::getInstance();
+    view->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+    stage::HostSurface::attach(width, height, view->getDesignResolutionSize());
+}
+
 void GameEntry::nativeRender() {
     if (!launchedOrLog("frame")) return;
     stage::Director::getInstance()->mainLoop();

@@ -54,6 +54,12 @@ public:
     // unknown name, or a call before the launch, logs one line and returns
     // false. screenNames needs no launch.
     static bool showScreen(const std::string& className);
+    // The surface is now width × height pixels (a desktop window resized):
+    // the view's frame and the renderer take the new size, and the design
+    // resolution keeps its fit policy over it, so the game covers the whole
+    // surface and touches land where they are seen. Before the launch, or
+    // for an empty size, it logs one line and does nothing.
+    static void resizeSurface(int width, int height);
     static std::vector<std::string> screenNames();
     // What a screen of screenNames is, in a few words ("main menu").
     static std::string screenDescription(const std::string& className);

@@ -14,6 +14,7 @@
 #include "stage/base/Log.h"
 #include "stage/core/Director.h"
 #include "stage/core/GLView.h"
+#include "stage/render/Renderer.h"
 #include "stage/platform/JniBridge.h"
 #include "stage/platform/UserDefault.h"
 #include "stage/scene/Scene.h"
@@ -92,6 +93,26 @@ TEST(GameEntry, WithoutJvmEarlyInputIsIgnoredAndABadSurfaceSizeFallsBack) {
     ASSERT_NE(shown, before);
     ASSERT_EQ(shown->getChildren().size(), 1u);
     EXPECT_NE(dynamic_cast<ToolkitDemo*>(shown->getChildren().front()), nullptr);
+
+    // A resized surface (a desktop window dragged larger): the frame takes
+    // its size and the 320 x 480 window covers it, centred, so the frame's
+    // middle is the window's middle and a touch lands where it is seen.
+    GameEntry::resizeSurface(0, 600);
+    EXPECT_TRUE(log.contains("surface of 0x600 pixels; keeping the frame as it is"));
+    GameEntry::resizeSurface(566, 600);
+    stage::GLView* view = stage::GLView::getInstance();
+    EXPECT_EQ(view->getFrameSize().width, 566.f);
+    EXPECT_EQ(view->getFrameSize().height, 600.f);
+    const stage::Rect vp = view->getViewPortRect();
+    EXPECT_FLOAT_EQ(vp.size.width, 566.f);  // covers: scaled by 566 / 320, taller than the frame
+    EXPECT_NEAR(vp.origin.y, (600.f - 480.f * 566.f / 320.f) / 2, 0.01);
+    ASSERT_NE(stage::Director::getInstance()->getRenderer(), nullptr);
+    EXPECT_EQ(stage::Director::getInstance()->getRenderer()->frameWidth(), 566);
+    EXPECT_EQ(stage::Director::getInstance()->getRenderer()->frameHeight(), 600);
+    const stage::Point middle = view->frameToDesign(stage::Point(283.f, 300.f));
+    EXPECT_FLOAT_EQ(middle.x, 160.f);
+    EXPECT_FLOAT_EQ(middle.y, 240.f);
+    GameEntry::nativeRender();
 
     // A second init is the GL context coming back: no second launch.
     hostCalls.clear();

@@ -53,7 +53,9 @@ SdlGLContext::SdlGLContext(const std::string& title, int width, int height, bool
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    Uint32 flags = SDL_WINDOW_OPENGL | (headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    // A window may be resized; its owner makes the frame follow (or, scaled
+    // down, the frame is shown stretched over the window).
+    Uint32 flags = SDL_WINDOW_OPENGL | (headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     const bool scaled = shownWidth > 0 && shownHeight > 0 && (shownWidth < width || shownHeight < height);
     const int windowWidth = scaled ? shownWidth : width, windowHeight = scaled ? shownHeight : height;
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
