@@ -137,6 +137,9 @@ void FrameLoop::runFrame() {
         HeapPolicy::afterSceneSwitch();
     }
     const double trimMs = msSince(trimStart);
+    // The whole frame as the player waits for it, from its start to the end
+    // of its finish and trim, time off the core included.
+    const double frameMs = msSince(hostStart);
 
     if (stats_) {
         const stage::FrameCosts::Totals costs = stage::FrameCosts::take();
@@ -152,6 +155,7 @@ void FrameLoop::runFrame() {
         FrameStats::Frame f;
         f.updateMs = director->getLastUpdateSeconds() * 1000.0;
         f.drawMs = director->getLastDrawSeconds() * 1000.0 + finishMs + trimMs;
+        f.frameMs = frameMs;
         if (stage::Renderer* renderer = stage::HostSurface::renderer()) {
             f.drawCalls = renderer->drawCallsLastFrame();
             f.blendedPixels = renderer->blendedPixelsLastFrame();
@@ -164,6 +168,7 @@ void FrameLoop::runFrame() {
         f.textureMB = static_cast<double>(stage::TextureCache::getInstance()->memoryBytes()) / (1024.0 * 1024.0);
         f.scene = sceneName(director->getRunningScene());
         f.leaving = director->getNextScene() != nullptr;
+        f.transition = director->getRunningScene() && director->getRunningScene()->isTransition();
         f.parts = parts;
         stats_->addFrame(f);
         if (frame_ == 0) stats_->setFirstFrame(ProcessClock::msSinceProcessStart(), ProcessClock::msSinceMain());

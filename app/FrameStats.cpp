@@ -10,9 +10,14 @@ void FrameStats::addFrame(const Frame& frame) {
     auto it = std::find(sceneNames_.begin(), sceneNames_.end(), frame.scene);
     size_t scene = static_cast<size_t>(it - sceneNames_.begin());
     if (it == sceneNames_.end()) sceneNames_.push_back(frame.scene);
-    frames_.push_back(Stored{frame.updateMs, frame.drawMs, frame.drawCalls, frame.blendedPixels,
+    frames_.push_back(Stored{frame.updateMs, frame.drawMs, frame.frameMs, frame.drawCalls, frame.blendedPixels,
                              frame.opaquePixels, frame.cleared, frame.residentMB, frame.fileMB, frame.textureMB, scene,
-                             frame.leaving, frame.parts});
+                             frame.leaving, frame.transition, frame.parts});
+}
+
+double FrameStats::total(size_t i) const {
+    const Stored& f = frames_[i];
+    return f.frameMs >= 0 ? f.frameMs : f.updateMs + f.drawMs;
 }
 
 void FrameStats::setFirstFrame(double sinceProcessStartMs, double sinceMainMs) {
@@ -22,10 +27,11 @@ void FrameStats::setFirstFrame(double sinceProcessStartMs, double sinceMainMs) {
 
 std::vector<FrameStats::SceneChange> FrameStats::sceneChanges() const {
     std::vector<SceneChange> changes;
-    for (size_t i = 0; i < frames_.size(); ++i) {
-        if (i > 0 && frames_[i].scene == frames_[i - 1].scene) continue;
+    const size_t n = frames_.size();
+    size_t i = 0;
+    while (i < n) {
+        // A change begins where the scene drawn changes (or at the start).
         SceneChange c;
-        c.to = sceneNames_[frames_[i].scene];
         c.firstFrame = i;
         if (i > 0) {
             c.from = sceneNames_[frames_[i - 1].scene];
@@ -34,18 +40,30 @@ std::vector<FrameStats::SceneChange> FrameStats::sceneChanges() const {
             while (j > 0 && frames_[j - 1].leaving && frames_[j - 1].scene == frames_[i - 1].scene) --j;
             c.firstFrame = j;
         }
-        c.lastFrame = i;
-        while (c.lastFrame + 1 < frames_.size() && c.lastFrame + 1 < i + kSettleFrames &&
-               frames_[c.lastFrame + 1].scene == frames_[i].scene)
-            ++c.lastFrame;
-        for (size_t k = c.firstFrame; k <= c.lastFrame; ++k) {
-            c.worstUpdateMs = std::max(c.worstUpdateMs, frames_[k].updateMs);
-            if (frames_[k].updateMs + frames_[k].drawMs > c.worstFrameMs) {
-                c.worstFrameMs = frames_[k].updateMs + frames_[k].drawMs;
-                c.worstFrame = k;
+        // Every frame of a transition, however long, belongs to the change;
+        // then the first frames of the scene it brought in.
+        size_t k = i;
+        while (k < n && frames_[k].transition && frames_[k].scene == frames_[i].scene) ++k;
+        c.transitionFrames = k - i;
+        const size_t settled = k < n ? k : n - 1;  // the scene after the transition
+        c.to = sceneNames_[frames_[settled].scene];
+        c.lastFrame = settled;
+        if (k < n) {
+            while (c.lastFrame + 1 < n && c.lastFrame + 1 < k + kSettleFrames &&
+                   frames_[c.lastFrame + 1].scene == frames_[k].scene && !frames_[c.lastFrame + 1].transition)
+                ++c.lastFrame;
+        }
+        for (size_t f = c.firstFrame; f <= c.lastFrame; ++f) {
+            c.worstUpdateMs = std::max(c.worstUpdateMs, frames_[f].updateMs);
+            if (total(f) > c.worstFrameMs) {
+                c.worstFrameMs = total(f);
+                c.worstFrame = f;
             }
         }
         changes.push_back(c);
+        // On to where the scene drawn changes next.
+        i = c.lastFrame + 1;
+        while (i < n && frames_[i].scene == frames_[i - 1].scene) ++i;
     }
     return changes;
 }
@@ -81,16 +99,17 @@ double FrameStats::floorOf(const Stored& f) const {
 std::string FrameStats::partsOf(size_t i) const {
     const Stored& f = frames_[i];
     const Parts& p = f.parts;
-    const double mainMs = f.updateMs + f.drawMs - p.finishMs - p.trimMs;
-    char text[400];
+    // Before the finish, the main thread ran for mainCpuMs of the time.
+    const double mainMs = total(i) - p.finishMs - p.trimMs;
+    const double outside = std::max(0.0, total(i) - f.updateMs - f.drawMs);
+    char text[460];
     std::snprintf(text, sizeof text,
-                  "update %.2f + submit %.2f + warm %.2f (%d) + finish %.2f + trim %.2f ms; uploads %.2f ms (%d), decodes %.2f "
-                  "ms, main thread off CPU %.2f ms, all threads' CPU %.2f ms, host %.2f ms; %d draw calls, fill %.3f Mpx "
-                  "blended + %.3f opaque",
+                  "update %.2f + submit %.2f + warm %.2f (%d) + finish %.2f + trim %.2f + around them %.2f ms; uploads "
+                  "%.2f ms (%d), decodes %.2f ms, main thread off CPU %.2f ms, all threads' CPU %.2f ms, host %.2f ms; "
+                  "%d draw calls, fill %.3f Mpx blended + %.3f opaque",
                   f.updateMs, f.drawMs - p.finishMs - p.warmMs - p.trimMs, p.warmMs, p.warmCount, p.finishMs, p.trimMs,
-                  p.uploadMs,
-                  p.uploadCount, p.decodeMs, std::max(0.0, mainMs - p.mainCpuMs), p.processCpuMs, p.hostMs, f.drawCalls,
-                  f.blendedPixels / 1e6, f.opaquePixels / 1e6);
+                  outside, p.uploadMs, p.uploadCount, p.decodeMs, std::max(0.0, mainMs - p.mainCpuMs), p.processCpuMs,
+                  p.hostMs, f.drawCalls, f.blendedPixels / 1e6, f.opaquePixels / 1e6);
     return text;
 }
 
@@ -128,22 +147,24 @@ std::string FrameStats::report(int frameWidth, int frameHeight) const {
     }
 
     for (const SceneChange& ch : sceneChanges()) {
-        line("stats: scene change %s -> %s: worst update %.2f ms, worst update + draw %.2f ms (frames %zu-%zu); frame %zu: %s\n",
+        char through[64] = "";
+        if (ch.transitionFrames > 0) std::snprintf(through, sizeof through, ", %zu of them the transition's", ch.transitionFrames);
+        line("stats: scene change %s -> %s: worst update %.2f ms, worst frame %.2f ms (frames %zu-%zu%s); frame %zu: "
+             "%s\n",
              ch.from.empty() ? "(start)" : ch.from.c_str(), ch.to.c_str(), ch.worstUpdateMs, ch.worstFrameMs,
-             ch.firstFrame, ch.lastFrame, ch.worstFrame, partsOf(ch.worstFrame).c_str());
+             ch.firstFrame, ch.lastFrame, through, ch.worstFrame, partsOf(ch.worstFrame).c_str());
     }
 
     // Steady frames per scene, in order of first appearance.
     std::vector<bool> steady = steadyFrames();
     std::vector<size_t> slow;
     for (size_t i = 0; i < frames_.size(); ++i)
-        if (steady[i] && frames_[i].updateMs + frames_[i].drawMs > kSlowFrameMs) slow.push_back(i);
-    auto total = [&](size_t i) { return frames_[i].updateMs + frames_[i].drawMs; };
+        if (steady[i] && total(i) > kSlowFrameMs) slow.push_back(i);
     std::stable_sort(slow.begin(), slow.end(), [&](size_t a, size_t b) { return total(a) > total(b); });
     if (!slow.empty()) line("stats: steady frames over %.1f ms: %zu\n", kSlowFrameMs, slow.size());
     for (size_t k = 0; k < slow.size() && k < kSlowFramesListed; ++k) {
         const size_t i = slow[k];
-        line("stats: slow frame %zu in %s: update %.2f ms, update + draw %.2f ms: %s\n", i,
+        line("stats: slow frame %zu in %s: update %.2f ms, frame %.2f ms: %s\n", i,
              sceneNames_[frames_[i].scene].c_str(), frames_[i].updateMs, total(i), partsOf(i).c_str());
     }
     std::map<size_t, std::vector<size_t>> steadyOfScene;
@@ -152,7 +173,7 @@ std::string FrameStats::report(int frameWidth, int frameHeight) const {
     for (size_t i = 0; i < frames_.size(); ++i) {
         if (!steady[i]) continue;
         steadyOfScene[frames_[i].scene].push_back(i);
-        perScene[frames_[i].scene].push_back(frames_[i].updateMs + frames_[i].drawMs);
+        perScene[frames_[i].scene].push_back(total(i));
         callsPerScene[frames_[i].scene].push_back(frames_[i].drawCalls);
         blendedPerScene[frames_[i].scene].push_back(frames_[i].blendedPixels);
         opaquePerScene[frames_[i].scene].push_back(frames_[i].opaquePixels);
@@ -188,7 +209,7 @@ std::string FrameStats::report(int frameWidth, int frameHeight) const {
                           r.median, r.p95);
             floor = text;
         }
-        line("stats: steady %s: %zu frames, update + draw median %.3f ms, p95 %.3f ms, max %.3f ms; blended fill "
+        line("stats: steady %s: %zu frames, frame median %.3f ms, p95 %.3f ms, max %.3f ms; blended fill "
              "median %.2f frames; opaque fill median %.2f frames; draw calls median %.0f%s\n",
              sceneNames_[scene].c_str(), it->second.size(), s.median, s.p95, s.max, b.median / framePixels,
              o.median / framePixels, dc.median, floor.c_str());

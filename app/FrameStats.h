@@ -4,13 +4,18 @@
 // frame), in milliseconds, what it drew (draw calls, pixels filled with
 // blending on), which scene it showed, and when the first frame was on screen.
 //
+// A frame's time runs from its start to the end of its glFinish (and of the
+// heap trim after a scene switch), by the wall clock: time the main thread
+// spent off its core counts, as the player waits for it all the same.
+//
 // A scene change is the frames that cost it: the frame that asked for the
-// next scene (the next screen is built there), and the first frames of the
-// new scene (switch, first draw, first uploads). The first scene's first
-// frames count as a change from nothing. The report names each change by its
-// scenes and gives its worst update and worst update + draw; steady frames
-// (all the others) are summarised per scene, those longer than a frame at
-// 60 Hz are counted and the slowest listed (a save, a snapshot).
+// next scene (the next screen is built there), every frame of the fade or
+// other transition that brings it in, and the first frames of the new scene
+// (switch, first draw, first uploads). The first scene's first frames count
+// as a change from nothing. The report names each change by its scenes and
+// gives its worst update and worst frame; steady frames (all the others) are
+// summarised per scene, those longer than a frame at 60 Hz are counted and
+// the slowest listed (a save, a snapshot).
 
 #include <cstddef>
 #include <string>
@@ -46,6 +51,9 @@ public:
     struct Frame {
         double updateMs = 0;
         double drawMs = 0;
+        // From the frame's start to the end of its glFinish and trim; below
+        // 0 when not measured, and then update + draw stands for it.
+        double frameMs = -1;
         int drawCalls = 0;
         double blendedPixels = 0;
         double opaquePixels = 0;
@@ -55,6 +63,7 @@ public:
         double textureMB = 0;   // the texture cache's pictures
         std::string scene;     // the scene drawn
         bool leaving = false;  // a next scene was set during this frame
+        bool transition = false;  // the scene drawn is a transition between two others
         Parts parts;
     };
 
@@ -89,8 +98,9 @@ public:
     struct SceneChange {
         std::string from, to;  // `from` is empty for the first scene
         size_t firstFrame = 0, lastFrame = 0;
-        double worstUpdateMs = 0, worstFrameMs = 0;  // frame: update + draw
-        size_t worstFrame = 0;                       // the frame of worstFrameMs
+        size_t transitionFrames = 0;  // of them, the transition's own
+        double worstUpdateMs = 0, worstFrameMs = 0;
+        size_t worstFrame = 0;  // the frame of worstFrameMs
     };
     std::vector<SceneChange> sceneChanges() const;
 
@@ -104,15 +114,17 @@ private:
     std::vector<bool> steadyFrames() const;
 
     struct Stored {
-        double updateMs, drawMs;
+        double updateMs, drawMs, frameMs;
         int drawCalls;
         double blendedPixels, opaquePixels;
         bool cleared;
         double residentMB, fileMB, textureMB;
         size_t scene;  // index into sceneNames_
-        bool leaving;
+        bool leaving, transition;
         Parts parts;
     };
+    // A frame's whole time (see Frame::frameMs).
+    double total(size_t i) const;
     // What a frame's own fill costs at the given rates (clear when it was cleared).
     double floorOf(const Stored& f) const;
     // One line naming the parts of frame `i`.

@@ -61,17 +61,52 @@ TEST(FrameStats, SceneChangeSpansTheBuildAndTheFirstFramesOfTheNewScene) {
     EXPECT_DOUBLE_EQ(changes[1].worstFrameMs, 20);
 
     std::string report = stats.report(320, 480);
-    EXPECT_NE(report.find("stats: scene change (start) -> Splash: worst update 30.00 ms, worst update + draw 35.00 ms"),
+    EXPECT_NE(report.find("stats: scene change (start) -> Splash: worst update 30.00 ms, worst frame 35.00 ms"),
               std::string::npos)
         << report;
-    EXPECT_NE(report.find("stats: scene change Splash -> Menu: worst update 8.00 ms, worst update + draw 20.00 ms"),
+    EXPECT_NE(report.find("stats: scene change Splash -> Menu: worst update 8.00 ms, worst frame 20.00 ms"),
               std::string::npos)
         << report;
     // Steady: Splash frame 3 alone, Menu frame 8 alone.
-    EXPECT_NE(report.find("stats: steady Splash: 1 frames, update + draw median 51.000 ms"), std::string::npos)
+    EXPECT_NE(report.find("stats: steady Splash: 1 frames, frame median 51.000 ms"), std::string::npos)
         << report;
-    EXPECT_NE(report.find("stats: steady Menu: 1 frames, update + draw median 41.000 ms"), std::string::npos)
+    EXPECT_NE(report.find("stats: steady Menu: 1 frames, frame median 41.000 ms"), std::string::npos)
         << report;
+}
+
+// A fade of any length is part of its change, every frame of it (a late
+// frame deep in the fade is the change's, not a steady one); and a frame
+// counts by the wall clock from its start to the end of its finish, so a
+// frame whose thread lost its core between the draw and the finish counts
+// whole.
+TEST(FrameStats, EveryFrameOfAFadeBelongsToTheChangeAndFramesCountByTheWallClock) {
+    FrameStats stats;
+    for (int i = 0; i < 6; ++i) stats.addFrame(frame("Menu", 1, 1));
+    stats.addFrame(frame("Menu", 2, 1, true));  // 6: builds the next scene
+    for (int i = 0; i < 20; ++i) {
+        FrameStats::Frame f = frame("Fade to Room", 1, 1);
+        f.transition = true;
+        if (i == 15) f.frameMs = 12.8;  // 22: 2 ms of update + draw, 10.8 ms off the core
+        stats.addFrame(f);
+    }
+    for (int i = 0; i < 6; ++i) stats.addFrame(frame("Room", 1, 1));  // 27..32
+    std::vector<FrameStats::SceneChange> changes = stats.sceneChanges();
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[1].from, "Menu");
+    EXPECT_EQ(changes[1].to, "Room");
+    EXPECT_EQ(changes[1].firstFrame, 6u);
+    EXPECT_EQ(changes[1].transitionFrames, 20u);
+    EXPECT_EQ(changes[1].lastFrame, 26u + FrameStats::kSettleFrames);
+    EXPECT_DOUBLE_EQ(changes[1].worstFrameMs, 12.8);
+    EXPECT_EQ(changes[1].worstFrame, 22u);
+    const std::string report = stats.report(320, 480);
+    EXPECT_NE(report.find("stats: scene change Menu -> Room: worst update 2.00 ms, worst frame 12.80 ms (frames 6-29, "
+                          "20 of them the transition's); frame 22: update 1.00 + submit 1.00 + warm 0.00 (0) + finish "
+                          "0.00 + trim 0.00 + around them 10.80 ms"),
+              std::string::npos)
+        << report;
+    EXPECT_EQ(report.find("stats: steady Fade to Room"), std::string::npos) << report;
+    EXPECT_EQ(report.find("steady frames over"), std::string::npos) << report;
 }
 
 TEST(FrameStats, FillIsReportedInFramesOfTheFrameSize) {
@@ -102,7 +137,7 @@ TEST(FrameStats, EachSceneIsSetAgainstItsOwnFillFloor) {
     }
     std::string report = stats.report(320, 480);
     // Steady frames 3 (cleared) and 4 (not): floor 0.2 / 2 + 0.2 + 0.5 = 0.8 ms; they take 2 ms.
-    EXPECT_NE(report.find("stats: steady Menu: 2 frames, update + draw median 2.000 ms, p95 2.000 ms, max 2.000 ms; "
+    EXPECT_NE(report.find("stats: steady Menu: 2 frames, frame median 2.000 ms, p95 2.000 ms, max 2.000 ms; "
                           "blended fill median 0.65 frames; opaque fill median 0.33 frames; draw calls median 9; "
                           "fill floor 0.800 ms, median 2.50 and p95 2.50 times it"),
               std::string::npos)
@@ -146,7 +181,7 @@ TEST(FrameStats, SlowFramesSayWhereTheirTimeWent) {
     stats.addFrame(slow);
     std::string report = stats.report(320, 480);
     EXPECT_NE(report.find("stats: steady Room, slowest frame 22: 10.00 ms: update 0.50 + submit 0.50 + warm 6.00 (1) "
-                          "+ finish 3.00 + trim 0.00 ms; uploads 6.00 ms (1), decodes 0.00 ms, main thread off CPU 0.50 ms, all "
+                          "+ finish 3.00 + trim 0.00 + around them 0.00 ms; uploads 6.00 ms (1), decodes 0.00 ms, main thread off CPU 0.50 ms, all "
                           "threads' CPU 12.00 ms"),
               std::string::npos)
         << report;
@@ -155,7 +190,7 @@ TEST(FrameStats, SlowFramesSayWhereTheirTimeWent) {
                           "warm 3.00 + finish 1.50 + trim 0.00 ms; 0.50 warm uploads a frame; uploads 3.00 ms"),
               std::string::npos)
         << report;
-    EXPECT_NE(report.find("stats: scene change (start) -> Room: worst update 0.00 ms, worst update + draw 1.00 ms "
+    EXPECT_NE(report.find("stats: scene change (start) -> Room: worst update 0.00 ms, worst frame 1.00 ms "
                           "(frames 0-2); frame 0: update 0.00 + submit 1.00"),
               std::string::npos)
         << report;
