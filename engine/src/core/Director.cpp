@@ -13,6 +13,7 @@
 #include "stage/core/Scheduler.h"
 #include "stage/core/TouchDispatcher.h"
 #include "stage/platform/UserDefault.h"
+#include "stage/render/GLStateWarmup.h"
 #include "stage/render/Renderer.h"
 #include "stage/render/TextureCache.h"
 #include "stage/scene/Scene.h"
@@ -212,6 +213,8 @@ namespace {
 constexpr double kCalmFrameMs = 8.0;
 // nor do the first frames of a new scene (its first draws upload its own).
 constexpr int kSettleFrames = 4;
+// A frame draws GL states for the warm-up until it has spent this much.
+constexpr double kWarmupBudgetMs = 1.0;
 }  // namespace
 
 void Director::mainLoop() {
@@ -260,6 +263,15 @@ void Director::mainLoop() {
 
 void Director::drawScene() {
     if (!renderer_) return;
+    // GL states not met yet are drawn once ahead of the frames that need
+    // them: a few a frame after the first, and all that is left in the frame
+    // that sets up a transition, so that none is compiled inside a fade.
+    // Before the frame's own drawing, which overwrites their pixels.
+    if (totalFrames_ > 0 && GLStateWarmup::pending()) {
+        const bool transitionComing = (nextScene_ && nextScene_->isTransition()) ||
+                                      (runningScene_ && runningScene_->isTransition());
+        GLStateWarmup::runSome(*renderer_, kWarmupBudgetMs, transitionComing);
+    }
     renderer_->beginFrame();
     if (runningScene_) runningScene_->visit(renderer_, AffineTransform::identity());
     renderer_->endFrame();

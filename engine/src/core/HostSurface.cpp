@@ -49,7 +49,9 @@ void HostSurface::attach(int width, int height, const Size& designSize) {
     }
     s.renderer->setFrameSize(width, height);
     s.renderer->setDesignSize(designSize.width, designSize.height);
-    if (made) GLStateWarmup::run(*s.renderer);
+    // The first frame compiles what it draws itself; the rest of the GL
+    // states are drawn behind it (Director::drawScene), before any fade.
+    if (made) GLStateWarmup::defer();
     Director::getInstance()->setRenderer(s.renderer.get());
 }
 
@@ -66,6 +68,7 @@ void HostSurface::contextRecreated() {
         STAGE_LOGE(kTag, "the headless GL context could not be made again; nothing will be drawn");
     }
     s.renderer->reloadAfterContextLoss();
+    GLStateWarmup::forgetContext();
     GLStateWarmup::run(*s.renderer);
 }
 

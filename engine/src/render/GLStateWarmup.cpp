@@ -81,86 +81,187 @@ int draw(Renderer& renderer, Texture2D* texture, const BlendFunc& blend, bool wh
     return 1;
 }
 
-int drawEach(Renderer& renderer, const std::vector<Texture2D*>& textures) {
-    int draws = 0;
-    const bool offscreen = renderer.drawingOffscreen();
-    for (const Combo& combo : kTextured) {
-        if (offscreen && !combo.offscreenToo) continue;
-        for (size_t i = 0; i < textures.size() && (i == 0 || combo.allShapes); ++i)
-            draws += draw(renderer, textures[i], combo.blend, combo.white, combo.texelForPixel);
-    }
-    for (const BlendFunc& blend : kColored) draws += draw(renderer, nullptr, blend, false, false);
-    return draws;
+// One draw of the warm-up: a textured combination with one of the shapes,
+// a colour quad, or the alpha-only mask, on the screen or off it.
+struct Step {
+    enum class Kind { Textured, Colored, AlphaOnly } kind;
+    bool offscreen;
+    BlendFunc blend;
+    bool white, texelForPixel;
+    size_t shape;
+};
+
+// The fades' own combinations first (the colour layer, sprites faded), so
+// that a transition begun early finds them ready; then the rest on the
+// screen; then off it (render textures, the X-ray's hole).
+std::vector<Step> allSteps(size_t shapes) {
+    std::vector<Step> steps;
+    for (const BlendFunc& blend : kColored) steps.push_back({Step::Kind::Colored, false, blend, false, false, 0});
+    const auto textured = [&](bool offscreen, bool fadedFirst) {
+        for (const Combo& combo : kTextured) {
+            if (offscreen && !combo.offscreenToo) continue;
+            if (!offscreen && fadedFirst == combo.white) continue;
+            for (size_t i = 0; i < shapes && (i == 0 || combo.allShapes); ++i)
+                steps.push_back({Step::Kind::Textured, offscreen, combo.blend, combo.white, combo.texelForPixel, i});
+        }
+    };
+    textured(false, true);
+    textured(false, false);
+    textured(true, false);
+    for (const BlendFunc& blend : kColored) steps.push_back({Step::Kind::Colored, true, blend, false, false, 0});
+    // The X-ray's hole: alpha written alone, by its mask sprite.
+    for (const BlendFunc& blend : {kEraser, kPremultiplied})
+        steps.push_back({Step::Kind::AlphaOnly, true, blend, true, false, 0});
+    return steps;
 }
 
-// The X-ray's hole: alpha written alone, by its mask sprite.
-int drawAlphaOnly(Renderer& renderer, const std::vector<Texture2D*>& textures) {
-    if (textures.empty()) return 0;
+// What the warm-up draws with, made once and kept while draws are left.
+struct Kit {
+    std::vector<Texture2D*> textures;
+    Texture2D* target = nullptr;
+    unsigned fbo = 0;
+    std::vector<Step> steps;
+    size_t next = 0;
     int draws = 0;
-    renderer.setColorMask(false, false, false, true);
-    for (const BlendFunc& blend : {kEraser, kPremultiplied}) draws += draw(renderer, textures.front(), blend, true, false);
-    renderer.setColorMask(true, true, true, true);
-    return draws;
+    double ms = 0;
+    bool made = false;
+
+    void make() {
+        if (made) return;
+        made = true;
+        for (const Shape& shape : kShapes) {
+            std::vector<uint8_t> pixels(static_cast<size_t>(shape.width) * shape.height * 4, 128);
+            auto* texture = new Texture2D();
+            if (texture->initWithRGBA(pixels.data(), shape.width, shape.height, true) && texture->glName()) {
+                textures.push_back(texture);
+            } else {
+                texture->release();
+            }
+        }
+        // Made and let go here, not left to the autorelease pool: the warm-up
+        // may run where no pool is drained soon (before the first frame).
+        target = new Texture2D();
+        if (!target->initRenderTarget(4, 4)) {
+            target->release();
+            target = nullptr;
+        }
+        if (target && target->glName()) {
+            glGenFramebuffers(1, &fbo);
+            GLState& gl = GLState::instance();
+            const unsigned previous = gl.boundFramebuffer();
+            gl.bindFramebuffer(fbo);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->glName(), 0);
+            if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+                glDeleteFramebuffers(1, &fbo);
+                fbo = 0;
+            }
+            gl.bindFramebuffer(previous);
+        }
+        steps = textures.empty() ? std::vector<Step>() : allSteps(textures.size());
+        next = 0;
+    }
+
+    void free() {
+        if (fbo) {
+            if (GLState::instance().boundFramebuffer() == fbo) GLState::instance().bindFramebuffer(0);
+            glDeleteFramebuffers(1, &fbo);
+        }
+        if (target) target->release();
+        for (Texture2D* texture : textures) texture->release();
+        *this = Kit();
+    }
+
+    bool left() const { return made && next < steps.size(); }
+
+    // Draws steps from `next` on while `more()` says so (at least one).
+    template <typename More>
+    int drawSteps(Renderer& renderer, More more) {
+        int count = 0;
+        renderer.beginFrame();
+        bool offscreen = false;
+        while (next < steps.size() && (count == 0 || more())) {
+            const Step& step = steps[next++];
+            if (step.offscreen && !fbo) continue;
+            if (step.offscreen != offscreen) {
+                if (step.offscreen)
+                    renderer.pushTarget(fbo, 4, 4);
+                else
+                    renderer.popTarget();
+                offscreen = step.offscreen;
+            }
+            switch (step.kind) {
+                case Step::Kind::Textured:
+                    count += draw(renderer, textures[step.shape], step.blend, step.white, step.texelForPixel);
+                    break;
+                case Step::Kind::Colored:
+                    count += draw(renderer, nullptr, step.blend, false, false);
+                    break;
+                case Step::Kind::AlphaOnly:
+                    renderer.setColorMask(false, false, false, true);
+                    count += draw(renderer, textures.front(), step.blend, true, false);
+                    renderer.setColorMask(true, true, true, true);
+                    break;
+            }
+        }
+        if (offscreen) renderer.popTarget();
+        renderer.endFrame();
+        draws += count;
+        return count;
+    }
+};
+
+Kit& kit() {
+    static Kit* k = new Kit;
+    return *k;
+}
+
+double msSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace
 
 int GLStateWarmup::run(Renderer& renderer) {
     const auto start = std::chrono::steady_clock::now();
-    std::vector<Texture2D*> textures;
-    for (const Shape& shape : kShapes) {
-        std::vector<uint8_t> pixels(static_cast<size_t>(shape.width) * shape.height * 4, 128);
-        auto* texture = new Texture2D();
-        if (texture->initWithRGBA(pixels.data(), shape.width, shape.height, true) && texture->glName()) {
-            textures.push_back(texture);
-        } else {
-            texture->release();
-        }
-    }
-    // Made and let go here, not left to the autorelease pool: the warm-up
-    // may run where no pool is drained soon (before the first frame).
-    auto* target = new Texture2D();
-    if (!target->initRenderTarget(4, 4)) {
-        target->release();
-        target = nullptr;
-    }
-    unsigned fbo = 0;
-    if (target && target->glName()) {
-        glGenFramebuffers(1, &fbo);
-        GLState& gl = GLState::instance();
-        const unsigned previous = gl.boundFramebuffer();
-        gl.bindFramebuffer(fbo);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->glName(), 0);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            glDeleteFramebuffers(1, &fbo);
-            fbo = 0;
-        }
-        gl.bindFramebuffer(previous);
-    }
-
-    int draws = 0;
-    if (!textures.empty()) {
-        renderer.beginFrame();
-        draws += drawEach(renderer, textures);
-        if (fbo) {
-            renderer.pushTarget(fbo, 4, 4);
-            draws += drawEach(renderer, textures);
-            draws += drawAlphaOnly(renderer, textures);
-            renderer.popTarget();
-        }
-        renderer.endFrame();
-    }
-
-    if (fbo) {
-        if (GLState::instance().boundFramebuffer() == fbo) GLState::instance().bindFramebuffer(0);
-        glDeleteFramebuffers(1, &fbo);
-    }
-    if (target) target->release();
-    for (Texture2D* texture : textures) texture->release();
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    STAGE_LOGD(kTag, "GL state warm-up: %d draws in %.1f ms", draws, ms);
+    Kit& k = kit();
+    k.free();
+    k.make();
+    const int draws = k.left() ? k.drawSteps(renderer, [] { return true; }) : 0;
+    k.free();
+    STAGE_LOGD(kTag, "GL state warm-up: %d draws in %.1f ms", draws, msSince(start));
     return draws;
+}
+
+void GLStateWarmup::defer() {
+    Kit& k = kit();
+    k.free();
+    k.make();
+    if (!k.left()) k.free();
+}
+
+bool GLStateWarmup::pending() { return kit().left(); }
+
+int GLStateWarmup::runSome(Renderer& renderer, double budgetMs, bool all) {
+    Kit& k = kit();
+    if (!k.left()) return 0;
+    const auto start = std::chrono::steady_clock::now();
+    const int draws = k.drawSteps(renderer, [&] { return all || msSince(start) < budgetMs; });
+    k.ms += msSince(start);
+    if (!k.left()) {
+        STAGE_LOGD(kTag, "GL state warm-up: %d draws behind the first frame, %.1f ms in all", k.draws, k.ms);
+        k.free();
+    }
+    return draws;
+}
+
+void GLStateWarmup::forgetContext() {
+    // The GL names went with the old context (Texture2D::forgetAllGLNames):
+    // the textures are let go without deleting any, the frame buffer's name
+    // is dropped.
+    Kit& k = kit();
+    if (k.target) k.target->release();
+    for (Texture2D* texture : k.textures) texture->release();
+    k = Kit();
 }
 
 }  // namespace stage
