@@ -32,9 +32,8 @@ extern int Bandaid_Color_Tag;
 extern int Xray_Vocal;
 // Last view-scale value from the host, in percent (host value + 1).
 extern float ScalePixels;
-// Design-space point of the touch that last activated a scrolling-menu item.
-extern float getposX;
-extern float getposY;
+// getposX / getposY, the point of the last tap on a scrolling menu's item,
+// are the menu's own output: VYNScrollingMenu.h (toolkit) declares them.
 // The drawing board's five sliding panels (not owned; set by the board).
 extern VYNScroll* Brush_Button_Panel_Menu;
 extern VYNScroll* Paint1_Button_Panel_Menu;
