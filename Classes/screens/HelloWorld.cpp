@@ -10,7 +10,6 @@
 #include "HelloWorld.h"
 
 #include "GameState.h"
-#include "ScreenRoutes.h"
 #include "VYNLayout.h"
 #include "VYNActionEffects.h"
 #include "VYNArray.h"
@@ -23,6 +22,7 @@
 #include "VYNMoveTo.h"
 #include "VYNRepeatForever.h"
 #include "VYNRotateBy.h"
+#include "VYNRoutes.h"
 #include "VYNScaleTo.h"
 #include "VYNSequence.h"
 #include "VYNSnapshot.h"
@@ -245,7 +245,7 @@ void HelloWorld::onplayclick(stage::Ref*) {
     if (fetchLeaving()) return;
     demoClass::VYNPromotion_HideMoreButton();
     VYNSound::playEffect("play button.mp3");
-    leaveTo(&ScreenRoutes::patientSelection);
+    leaveTo(VYNRoutes::patientSelection);
 }
 
 void HelloWorld::keyBackClicked() {

@@ -9,7 +9,6 @@
 #include "LevelScreen.h"
 
 #include "GameState.h"
-#include "ScreenRoutes.h"
 #include "VYNLayout.h"
 #include "VYNArray.h"
 #include "VYNButton.h"
@@ -20,6 +19,7 @@
 #include "VYNJumpTo.h"
 #include "VYNRepeatForever.h"
 #include "VYNRotateBy.h"
+#include "VYNRoutes.h"
 #include "VYNScaleTo.h"
 #include "VYNSequence.h"
 #include "VYNSound.h"
@@ -207,7 +207,7 @@ void LevelScreen::Character_Choose(int number) {
 
     chosen_ = 1;
     Character_Selected = number;
-    ScreenRoutes::patientChosen();
+    if (VYNRoutes::patientChosen) VYNRoutes::patientChosen();
     VYNTimer::VYNScheduleOnce(this, &LevelScreen::Transition_To_PlayArea, 3.0f);
 }
 
@@ -222,7 +222,7 @@ void LevelScreen::Transition_To_PlayArea(float) {
     VYNTimer::VYNScheduleOnce(this, &LevelScreen::Playarea, 0.8f);
 }
 
-void LevelScreen::Playarea(float) { leaveTo(&ScreenRoutes::diagnosisRoom, VYNTransitionFade, 1.0f); }
+void LevelScreen::Playarea(float) { leaveTo(VYNRoutes::diagnosisRoom, VYNTransitionFade, 1.0f); }
 
 // ---------------------------------------------------------------------------
 // Back to the main menu
@@ -232,11 +232,11 @@ void LevelScreen::Back_Action(stage::Ref*) {
     VYNSound::playEffect("setting button.mp3");
     homeItem_->applyAction(
         VYNSpawn::applyWithTwoActions(VYNScaleTo::applyScale(1.0f, 0), VYNRotateBy::applyRotate(1.0f, 360)));
-    leaveTo(&ScreenRoutes::mainMenu);
+    leaveTo(VYNRoutes::mainMenu);
 }
 
 void LevelScreen::keyBackClicked() {
     if (fetchLeaving()) return;
     VYNSound::stopAllEffects();
-    leaveTo(&ScreenRoutes::mainMenu);
+    leaveTo(VYNRoutes::mainMenu);
 }

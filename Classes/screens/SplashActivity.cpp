@@ -1,8 +1,8 @@
 #include "SplashActivity.h"
 
-#include "ScreenRoutes.h"
 #include "VYNImage.h"
 #include "VYNLayout.h"
+#include "VYNRoutes.h"
 #include "VYNSound.h"
 #include "demoClass.h"
 #include "stage/base/Log.h"
@@ -40,7 +40,7 @@ void SplashActivity::fingerLifted(const stage::TouchSet&) {
         // its volume.
         VYNSound::playMusic("BG.mp3", true);
         VYNSound::applyMusicVolume(0.8f);
-        leaveTo(&ScreenRoutes::mainMenu);
+        leaveTo(VYNRoutes::mainMenu);
         STAGE_LOGD(kTag, "method called");
     }
     STAGE_LOGD(kTag, "ccp(POSX*%2.0f,POSY*%2.0f)", location_.x, location_.y);

@@ -40,6 +40,7 @@ bool GameApp::applicationDidFinishLaunching() {
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60);
 
+    ScreenRoutes::install();
     director->runWithScene(ScreenRoutes::splash());
     return true;
 }

@@ -12,6 +12,7 @@
 #include "ScreenSounds.h"
 #include "SplashActivity.h"
 #include "ToolkitDemo.h"
+#include "VYNRoutes.h"
 #include "stage/audio/AudioEngine.h"
 #include "stage/base/Log.h"
 #include "stage/render/TextureCache.h"
@@ -102,6 +103,16 @@ void warmWhile(const std::string& current, const std::string& next) {
 
 }  // namespace
 
+void ScreenRoutes::install() {
+    VYNRoutes::mainMenu = &ScreenRoutes::mainMenu;
+    VYNRoutes::patientSelection = &ScreenRoutes::patientSelection;
+    VYNRoutes::diagnosisRoom = &ScreenRoutes::diagnosisRoom;
+    VYNRoutes::afterDiagnosisRoom = &ScreenRoutes::afterDiagnosisRoom;
+    VYNRoutes::afterFractureRoom = &ScreenRoutes::afterFractureRoom;
+    VYNRoutes::afterDressUpRoom = &ScreenRoutes::afterDressUpRoom;
+    VYNRoutes::patientChosen = &ScreenRoutes::patientChosen;
+}
+
 stage::Scene* ScreenRoutes::splash() { return sceneOrPatientSelection(kSplash); }
 stage::Scene* ScreenRoutes::mainMenu() { return sceneOrPatientSelection(kMainMenu); }
 stage::Scene* ScreenRoutes::patientSelection() { return sceneOrPatientSelection(kPatientSelection); }
@@ -121,6 +132,7 @@ std::string ScreenRoutes::nextOf(const std::string& className) {
 }
 
 stage::Scene* ScreenRoutes::sceneNamed(const std::string& className) {
+    install();  // a screen built by name leaves by the routes too
     for (const Screen& screen : kScreens) {
         if (className != screen.name) continue;
         stage::Scene* scene = screen.scene();

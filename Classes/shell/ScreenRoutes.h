@@ -2,10 +2,10 @@
 // The road through the screens: the one place that knows which screen
 // follows which, and the only game file that includes the screens.
 //
-// Who calls it: every screen and room, when it leaves
-// (leaveTo(&ScreenRoutes::mainMenu), leaveTo(&ScreenRoutes::afterDiagnosisRoom)),
-// GameApp for the first scene, and ScreenDirectory for the by-name list.
-// Screens never include each other; they name the route instead.
+// Who calls it: GameApp at launch (install, then the first scene), and
+// ScreenDirectory for the by-name list. The screens and rooms never include
+// it: they leave through the routes of VYNRoutes (toolkit), which install
+// fills with the routes below, so no screen reaches another screen's header.
 //
 //   splash -> main menu -> patient selection -> diagnosis room (Phase1)
 //   -> fracture room (Phase2) -> dress-up room (DressupView)
@@ -28,6 +28,10 @@ class Scene;
 
 class ScreenRoutes {
 public:
+    // Fills VYNRoutes with the routes below (again on a later call, which
+    // changes nothing).
+    static void install();
+
     // Each builds a new scene (autoreleased) of the screen the route leads to.
     static stage::Scene* splash();
     static stage::Scene* mainMenu();

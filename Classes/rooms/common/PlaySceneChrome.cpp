@@ -1,10 +1,10 @@
 #include "PlaySceneChrome.h"
 
 #include "GameState.h"
-#include "ScreenRoutes.h"
 #include "VYNButton.h"
 #include "VYNButtonImage.h"
 #include "VYNLayout.h"
+#include "VYNRoutes.h"
 #include "VYNSound.h"
 #include "stage/action/ScaleTo.h"
 #include "stage/action/Sequence.h"
@@ -34,11 +34,11 @@ const int kNextZ = 49;
 
 PlaySceneChrome::SceneFactory nextRoute(PlayRoom kind) {
     switch (kind) {
-        case PlayRoom::Diagnosis: return &ScreenRoutes::afterDiagnosisRoom;
-        case PlayRoom::Fracture: return &ScreenRoutes::afterFractureRoom;
-        case PlayRoom::DressUp: return &ScreenRoutes::afterDressUpRoom;
+        case PlayRoom::Diagnosis: return VYNRoutes::afterDiagnosisRoom;
+        case PlayRoom::Fracture: return VYNRoutes::afterFractureRoom;
+        case PlayRoom::DressUp: return VYNRoutes::afterDressUpRoom;
     }
-    return &ScreenRoutes::patientSelection;
+    return VYNRoutes::patientSelection;
 }
 
 }  // namespace
@@ -127,5 +127,5 @@ void PlaySceneChrome::goHome(bool fade) {
         STAGE_LOGE(kTag, "no way to leave the room was given; it stays");
         return;
     }
-    leave_(&ScreenRoutes::patientSelection, fade);
+    leave_(VYNRoutes::patientSelection, fade);
 }

@@ -23,7 +23,7 @@
 //
 // The `leave` callback is the room's own one-time scene change (VYNScreen's
 // leaveTo), so a second press in the same frame builds no second scene.
-// Where each button leads comes from the routes (ScreenRoutes), by room.
+// Where each button leads comes from the routes (VYNRoutes), by room.
 //
 // The button items call Settings on this object, which dispatches on the
 // item's tag; a room that keeps the operation name forwards its own

@@ -15,7 +15,6 @@
 #include <string>
 
 #include "GameState.h"
-#include "ScreenRoutes.h"
 #include "VYNActionEffects.h"
 #include "VYNButton.h"
 #include "VYNButtonImage.h"
@@ -23,6 +22,7 @@
 #include "VYNJumpBy.h"
 #include "VYNLayout.h"
 #include "VYNMoveTo.h"
+#include "VYNRoutes.h"
 #include "VYNScroll.h"
 #include "VYNScrollingMenu.h"
 #include "VYNSequence.h"
@@ -472,10 +472,10 @@ void Design::gestureEnded(const stage::TouchSet&) {
 
 void Design::homeNavigate(stage::Ref*) {
     VYNSound::playEffect("setting button.mp3");
-    leaveTo(&ScreenRoutes::patientSelection);
+    leaveTo(VYNRoutes::patientSelection);
 }
 
 void Design::keyBackClicked() {
     VYNSound::stopAllEffects();
-    leaveTo(&ScreenRoutes::patientSelection);
+    leaveTo(VYNRoutes::patientSelection);
 }

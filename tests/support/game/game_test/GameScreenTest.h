@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "GameState.h"
+#include "ScreenRoutes.h"
 #include "stage/audio/AudioEngine.h"
 #include "stage/platform/JniBridge.h"
 #include "stage/scene/Node.h"
@@ -45,6 +46,7 @@ class GameScreenTest : public ::testing::Test {
 protected:
     GameScreenTest() {
         resetGameState();
+        ScreenRoutes::install();  // the screens leave by the routes, as after a launch
         stage::JniBridge::setHostStandIn([this](const stage::JniBridge::HostCall& c) {
             hostCalls_.push_back(c.method);
             hostArgs_.push_back(c.args.empty() ? "" : c.args[0].stringValue);
