@@ -1,9 +1,14 @@
 #include "VYNScrollingMenu.h"
 
-#include "GameState.h"
-#include "stage/base/Check.h"
 #include "stage/core/Touch.h"
-#include "stage/scene/MenuItem.h"
+
+float getposX = 0.0f;
+float getposY = 0.0f;
+
+VYNScrollingMenu::VYNScrollingMenu() {
+    setStateChecks({"[Menu ccTouchMoved] -- invalid state", "[Menu ccTouchEnded] -- invalid state",
+                    "[Menu ccTouchCancelled] -- invalid state"});
+}
 
 bool VYNScrollingMenu::touchBegan(stage::Touch* touch) {
     location_ = touch->getLocation();
@@ -12,23 +17,13 @@ bool VYNScrollingMenu::touchBegan(stage::Touch* touch) {
         movedX_ = beginX_;
         movedXSet_ = true;
     }
-    if (!canTakeTouch()) return false;
-    selectedItem_ = itemForTouch(touch);
-    if (!selectedItem_) return false;
-    state_ = State::TrackingTouch;
-    selectedItem_->selected();
-    return true;
+    return Menu::touchBegan(touch);
 }
 
 void VYNScrollingMenu::touchMoved(stage::Touch* touch) {
-    STAGE_CHECK(state_ == State::TrackingTouch, "[Menu ccTouchMoved] -- invalid state");
     location_ = touch->getLocation();
     movedX_ = location_.x;
-    stage::MenuItem* item = itemForTouch(touch);
-    if (item == selectedItem_) return;
-    if (selectedItem_) selectedItem_->unselected();
-    selectedItem_ = item;
-    if (selectedItem_) selectedItem_->selected();
+    Menu::touchMoved(touch);
 }
 
 bool VYNScrollingMenu::isTap() const {
@@ -38,29 +33,15 @@ bool VYNScrollingMenu::isTap() const {
 }
 
 void VYNScrollingMenu::touchEnded(stage::Touch* touch) {
-    STAGE_CHECK(state_ == State::TrackingTouch, "[Menu ccTouchEnded] -- invalid state");
     location_ = touch->getLocation();
     endLocation_ = location_;
     endX_ = location_.x;
-    // The callback may change scenes or take this menu down.
-    retain();
-    stage::MenuItem* item = selectedItem_;
-    state_ = State::Waiting;
-    if (item) {
-        item->retain();
-        item->unselected();
-        if (isTap()) {
-            getposX = endLocation_.x;
-            getposY = endLocation_.y;
-            item->activate();
-        }
-        item->release();
-    }
-    release();
+    Menu::touchEnded(touch);
 }
 
-void VYNScrollingMenu::touchCancelled(stage::Touch* /*touch*/) {
-    STAGE_CHECK(state_ == State::TrackingTouch, "[Menu ccTouchCancelled] -- invalid state");
-    if (selectedItem_) selectedItem_->unselected();
-    state_ = State::Waiting;
+bool VYNScrollingMenu::firesOnRelease(stage::Touch* /*touch*/, stage::MenuItem* /*item*/) {
+    if (!isTap()) return false;
+    getposX = endLocation_.x;
+    getposY = endLocation_.y;
+    return true;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameState.h"
+#include "VYNScrollingMenu.h"
 
 // Runs before anything in this program touches the state (each test runs in
 // a process of its own under ctest, and this one comes first in a full run).

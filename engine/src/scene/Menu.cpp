@@ -165,7 +165,7 @@ bool Menu::touchBegan(Touch* touch) {
 }
 
 void Menu::touchMoved(Touch* touch) {
-    STAGE_CHECK(state_ == State::TrackingTouch, "[Menu touchMoved] -- invalid state");
+    STAGE_CHECK(state_ == State::TrackingTouch, checks_.moved);
     MenuItem* item = itemForTouch(touch);
     if (item == selectedItem_) return;
     if (selectedItem_) selectedItem_->unselected();
@@ -173,8 +173,8 @@ void Menu::touchMoved(Touch* touch) {
     if (selectedItem_) selectedItem_->selected();
 }
 
-void Menu::touchEnded(Touch* /*touch*/) {
-    STAGE_CHECK(state_ == State::TrackingTouch, "[Menu touchEnded] -- invalid state");
+void Menu::touchEnded(Touch* touch) {
+    STAGE_CHECK(state_ == State::TrackingTouch, checks_.ended);
     // The callback may change scenes or remove this menu.
     retain();
     MenuItem* item = selectedItem_;
@@ -182,14 +182,25 @@ void Menu::touchEnded(Touch* /*touch*/) {
     if (item) {
         item->retain();
         item->unselected();
-        item->activate();
+        if (firesOnRelease(touch, item)) item->activate();
         item->release();
     }
     release();
 }
 
+bool Menu::firesOnRelease(Touch* /*touch*/, MenuItem* /*item*/) { return true; }
+
+void Menu::activateNow(MenuItem* item) {
+    if (!item) return;
+    retain();
+    item->retain();
+    item->activate();
+    item->release();
+    release();
+}
+
 void Menu::touchCancelled(Touch* /*touch*/) {
-    STAGE_CHECK(state_ == State::TrackingTouch, "[Menu touchCancelled] -- invalid state");
+    STAGE_CHECK(state_ == State::TrackingTouch, checks_.cancelled);
     if (selectedItem_) selectedItem_->unselected();
     state_ = State::Waiting;
 }

@@ -6,6 +6,10 @@
 // rectangle holds the point, in child order). The tracked item is selected
 // while the finger is on it and activated when the touch ends on it.
 //
+// A derived menu keeps this tracking and changes only what it must: when a
+// lifted touch fires its item (firesOnRelease), firing at another moment
+// (activateNow), and the wording of the failed checks (setStateChecks).
+//
 // A new menu sits at the window centre and its items are placed relative to
 // that point. Opacity and colour pass to every item.
 
@@ -62,6 +66,22 @@ public:
     void removeChild(Node* child, bool cleanup = true) override;
 
 protected:
+    // The failed checks a move, end or cancel reports when no touch is being
+    // tracked (the engine menu's: "[Menu touchMoved] -- invalid state", ...).
+    struct StateChecks {
+        const char* moved;
+        const char* ended;
+        const char* cancelled;
+    };
+    void setStateChecks(const StateChecks& checks) { checks_ = checks; }
+    // Asked as a touch ends on the tracked item, just before the item would
+    // fire (already unselected, the menu waiting again): false keeps it from
+    // firing. The engine menu fires every item a finger is lifted on.
+    virtual bool firesOnRelease(Touch* touch, MenuItem* item);
+    // Fires `item` at once; the callback may change scenes or take this menu
+    // or the item down, so both are held until it returns.
+    void activateNow(MenuItem* item);
+
     // Whether this menu may take a new touch: waiting, visible, enabled and
     // all ancestors visible.
     bool canTakeTouch() const;
@@ -71,6 +91,10 @@ protected:
     State state_ = State::Waiting;
     MenuItem* selectedItem_ = nullptr;
     bool enabled_ = true;
+
+private:
+    StateChecks checks_{"[Menu touchMoved] -- invalid state", "[Menu touchEnded] -- invalid state",
+                        "[Menu touchCancelled] -- invalid state"};
 };
 
 }  // namespace stage
