@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <typeinfo>
 
-#include "GameState.h"
+#include "GameEntry.h"
 #include "stage/base/Log.h"
 #include "stage/core/Director.h"
 #include "stage/platform/FileUtils.h"
@@ -42,6 +42,19 @@ const stage::Layer* screenLayerOf(const stage::Scene* scene) {
     return nullptr;
 }
 
+// A shared variable's value as the state file shows it: a flag as true or
+// false, a panel as true when set or null.
+nlohmann::json jsonOf(GameEntry::StateVariable::Kind kind, double value) {
+    using Kind = GameEntry::StateVariable::Kind;
+    switch (kind) {
+        case Kind::Whole: return static_cast<int>(value);
+        case Kind::Real: return value;
+        case Kind::Flag: return value != 0;
+        case Kind::Panel: return value != 0 ? nlohmann::json(true) : nlohmann::json(nullptr);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::string StateWriter::runningScreenName() {
@@ -53,31 +66,11 @@ std::string StateWriter::toJsonText() {
     using nlohmann::json;
     json j;
     j["screen"] = runningScreenName();
-    j["sound_flag"] = sound_flag;
-    j["Character_Selected"] = Character_Selected;
-    j["Injury_Complete"] = json::array();
-    for (bool done : Injury_Complete) j["Injury_Complete"].push_back(done);
-    j["Injection_Done"] = Injection_Done;
-    j["Dust_Removed"] = Dust_Removed;
-    j["Xray_Completed"] = Xray_Completed;
-    j["Plucker_Tool_Completed"] = Plucker_Tool_Completed;
-    j["Pakkad_Tool_Completed"] = Pakkad_Tool_Completed;
-    j["Steel_Tool_Completed"] = Steel_Tool_Completed;
-    j["Bandage_injury_done"] = Bandage_injury_done;
-    j["bandaidSelectionCheck"] = bandaidSelectionCheck;
-    j["Bandaid_Color_Tag"] = Bandaid_Color_Tag;
-    j["Xray_Vocal"] = Xray_Vocal;
-    j["ScalePixels"] = ScalePixels;
-    j["getposX"] = getposX;
-    j["getposY"] = getposY;
-    const std::pair<const char*, VYNScroll*> panels[] = {
-        {"Brush_Button_Panel_Menu", Brush_Button_Panel_Menu},
-        {"Paint1_Button_Panel_Menu", Paint1_Button_Panel_Menu},
-        {"Paint2_Button_Panel_Menu", Paint2_Button_Panel_Menu},
-        {"Buttons_Button_Panel_Menu", Buttons_Button_Panel_Menu},
-        {"Stickers_Button_Panel_Menu", Stickers_Button_Panel_Menu},
-    };
-    for (const auto& p : panels) j[p.first] = p.second ? json(true) : json(nullptr);
+    for (const GameEntry::StateVariable& variable : GameEntry::sharedState()) {
+        json values = json::array();
+        for (double value : variable.values) values.push_back(jsonOf(variable.kind, value));
+        j[variable.name] = variable.isArray ? values : values.at(0);
+    }
 
     stage::UserDefault* store = stage::UserDefault::getInstance();
     j["userDefaults"] = {

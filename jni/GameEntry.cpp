@@ -1,9 +1,12 @@
 #include "GameEntry.h"
 
 #include "GameApp.h"
+#include "GameState.h"
 #include "HostCallbacks.h"
 #include "ScreenDirectory.h"
+#include "VYNLayout.h"
 #include "VYNNavigation.h"
+#include "VYNScrollingMenu.h"
 #include "stage/base/Log.h"
 #include "stage/base/NotificationCenter.h"
 #include "stage/core/Director.h"
@@ -150,4 +153,41 @@ bool GameEntry::showScreen(const std::string& className) {
 std::vector<std::string> GameEntry::screenNames() { return ScreenDirectory::names(); }
 std::string GameEntry::screenDescription(const std::string& className) {
     return ScreenDirectory::descriptionOf(className);
+}
+
+std::vector<GameEntry::StateVariable> GameEntry::sharedState() {
+    using Kind = StateVariable::Kind;
+    auto one = [](const char* name, Kind kind, double value) { return StateVariable{name, kind, false, {value}}; };
+    auto panel = [&](const char* name, const VYNScroll* p) { return one(name, Kind::Panel, p ? 1 : 0); };
+    StateVariable injuries{"Injury_Complete", Kind::Flag, true, {}};
+    for (bool done : Injury_Complete) injuries.values.push_back(done ? 1 : 0);
+    return {
+        one("sound_flag", Kind::Whole, sound_flag),
+        one("Character_Selected", Kind::Whole, Character_Selected),
+        injuries,
+        one("Injection_Done", Kind::Whole, Injection_Done),
+        one("Dust_Removed", Kind::Flag, Dust_Removed),
+        one("Xray_Completed", Kind::Flag, Xray_Completed),
+        one("Plucker_Tool_Completed", Kind::Flag, Plucker_Tool_Completed),
+        one("Pakkad_Tool_Completed", Kind::Flag, Pakkad_Tool_Completed),
+        one("Steel_Tool_Completed", Kind::Flag, Steel_Tool_Completed),
+        one("Bandage_injury_done", Kind::Whole, Bandage_injury_done),
+        one("bandaidSelectionCheck", Kind::Flag, bandaidSelectionCheck),
+        one("Bandaid_Color_Tag", Kind::Whole, Bandaid_Color_Tag),
+        one("Xray_Vocal", Kind::Whole, Xray_Vocal),
+        one("ScalePixels", Kind::Real, ScalePixels),
+        one("getposX", Kind::Real, getposX),
+        one("getposY", Kind::Real, getposY),
+        panel("Brush_Button_Panel_Menu", Brush_Button_Panel_Menu),
+        panel("Paint1_Button_Panel_Menu", Paint1_Button_Panel_Menu),
+        panel("Paint2_Button_Panel_Menu", Paint2_Button_Panel_Menu),
+        panel("Buttons_Button_Panel_Menu", Buttons_Button_Panel_Menu),
+        panel("Stickers_Button_Panel_Menu", Stickers_Button_Panel_Menu),
+    };
+}
+
+void GameEntry::layoutToView(float layoutX, float layoutY, float& viewX, float& viewY) {
+    const stage::Point frame = stage::GLView::getInstance()->designToFrame(VYNLayout().point(layoutX, layoutY));
+    viewX = frame.x;
+    viewY = frame.y;
 }

@@ -63,4 +63,25 @@ public:
     static std::vector<std::string> screenNames();
     // What a screen of screenNames is, in a few words ("main menu").
     static std::string screenDescription(const std::string& className);
+
+    // One shared game-state variable as the desktop program's state file
+    // shows it: its name, and its value as numbers (one, or an array's
+    // elements) of the kind that says how to show them.
+    struct StateVariable {
+        enum class Kind {
+            Whole,   // an int
+            Real,    // a float
+            Flag,    // a bool: 0 or 1
+            Panel,   // a drawing-board panel: 1 when set, 0 when not
+        };
+        std::string name;
+        Kind kind;
+        bool isArray;
+        std::vector<double> values;
+    };
+    // Every shared game-state variable, in the order the game declares them.
+    static std::vector<StateVariable> sharedState();
+    // The view pixel (as touches arrive) of a point in layout units (768 ×
+    // 1024, the units the screens are laid out in and scripts touch at).
+    static void layoutToView(float layoutX, float layoutY, float& viewX, float& viewY);
 };

@@ -4,9 +4,7 @@
 
 #include "FingerTracker.h"
 #include "GameEntry.h"
-#include "VYNLayout.h"
 #include "stage/base/Log.h"
-#include "stage/core/GLView.h"
 
 namespace {
 
@@ -30,10 +28,7 @@ ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, FingerTracker& f
 }
 
 void ScriptPlayer::layoutToView(float x, float y, float& viewX, float& viewY) {
-    const stage::Point design = VYNLayout().point(x, y);
-    stage::Point frame = stage::GLView::getInstance()->designToFrame(design);
-    viewX = frame.x;
-    viewY = frame.y;
+    GameEntry::layoutToView(x, y, viewX, viewY);
 }
 
 bool ScriptPlayer::finished() const {
