@@ -2,7 +2,7 @@
 
 #include <cstdarg>
 
-#include "stage/base/Array.h"
+#include "action/ActionList.h"
 
 namespace stage {
 
@@ -14,18 +14,7 @@ Sequence* Sequence::createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction
     return action;
 }
 
-Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
-    std::vector<FiniteTimeAction*> list;
-    for (FiniteTimeAction* a : actions) {
-        if (a) list.push_back(a);
-    }
-    if (list.empty()) return nullptr;
-    // One action alone still runs as a sequence (with an empty second step).
-    if (list.size() == 1) return createWithTwoActions(list[0], ActionInterval::create(0.f));
-    FiniteTimeAction* previous = list[0];
-    for (size_t i = 1; i < list.size(); ++i) previous = createWithTwoActions(previous, list[i]);
-    return static_cast<Sequence*>(previous);
-}
+Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) { return ActionList::nested<Sequence>(actions); }
 
 Sequence* Sequence::create(FiniteTimeAction* first, ...) {
     va_list args;
@@ -36,20 +25,10 @@ Sequence* Sequence::create(FiniteTimeAction* first, ...) {
 }
 
 Sequence* Sequence::createWithVariableList(FiniteTimeAction* first, va_list args) {
-    std::vector<FiniteTimeAction*> list;
-    for (FiniteTimeAction* a = first; a; a = va_arg(args, FiniteTimeAction*)) list.push_back(a);
-    return create(list);
+    return create(ActionList::of(first, args));
 }
 
-Sequence* Sequence::createWithArray(Array* actions) {
-    std::vector<FiniteTimeAction*> list;
-    if (actions) {
-        for (Ref* r : *actions) {
-            if (auto* a = dynamic_cast<FiniteTimeAction*>(r)) list.push_back(a);
-        }
-    }
-    return create(list);
-}
+Sequence* Sequence::createWithArray(Array* actions) { return create(ActionList::of(actions)); }
 
 bool Sequence::initWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
     initWithDuration(one->getDuration() + two->getDuration());

@@ -2,9 +2,9 @@
 
 #include <cstdarg>
 
+#include "action/ActionList.h"
 #include "stage/action/DelayTime.h"
 #include "stage/action/Sequence.h"
-#include "stage/base/Array.h"
 
 namespace stage {
 
@@ -16,17 +16,7 @@ Spawn* Spawn::createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two)
     return action;
 }
 
-Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
-    std::vector<FiniteTimeAction*> list;
-    for (FiniteTimeAction* a : actions) {
-        if (a) list.push_back(a);
-    }
-    if (list.empty()) return nullptr;
-    if (list.size() == 1) return createWithTwoActions(list[0], ActionInterval::create(0.f));
-    FiniteTimeAction* previous = list[0];
-    for (size_t i = 1; i < list.size(); ++i) previous = createWithTwoActions(previous, list[i]);
-    return static_cast<Spawn*>(previous);
-}
+Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) { return ActionList::nested<Spawn>(actions); }
 
 Spawn* Spawn::create(FiniteTimeAction* first, ...) {
     va_list args;
@@ -37,20 +27,10 @@ Spawn* Spawn::create(FiniteTimeAction* first, ...) {
 }
 
 Spawn* Spawn::createWithVariableList(FiniteTimeAction* first, va_list args) {
-    std::vector<FiniteTimeAction*> list;
-    for (FiniteTimeAction* a = first; a; a = va_arg(args, FiniteTimeAction*)) list.push_back(a);
-    return create(list);
+    return create(ActionList::of(first, args));
 }
 
-Spawn* Spawn::createWithArray(Array* actions) {
-    std::vector<FiniteTimeAction*> list;
-    if (actions) {
-        for (Ref* r : *actions) {
-            if (auto* a = dynamic_cast<FiniteTimeAction*>(r)) list.push_back(a);
-        }
-    }
-    return create(list);
-}
+Spawn* Spawn::createWithArray(Array* actions) { return create(ActionList::of(actions)); }
 
 bool Spawn::initWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
     float d1 = one->getDuration();
