@@ -141,7 +141,6 @@ END {
 # screen or room includes another: they leave through VYNRoutes, which the
 # screen table fills). Every folder of Classes/ must be listed; rooms/<room>
 # folders are found by themselves.
-circles_refused=false
 rooms_here=()
 for d in Classes/rooms/*/; do
   d="${d%/}"
@@ -179,14 +178,7 @@ if [ -d Classes ]; then
     } | awk -F '\t' "$game_awk"
   )
   while IFS= read -r reason; do
-    [ -z "$reason" ] && continue
-    # Until the treatment rooms' last circles (a room and its tools) are
-    # taken apart, circles are reported without failing the build.
-    if [ "$circles_refused" != true ] && [[ "$reason" == *"a circle of classes"* ]]; then
-      echo "include boundaries (reported, not yet refused): $reason"
-    else
-      refuse "$reason"
-    fi
+    [ -n "$reason" ] && refuse "$reason"
   done <<<"$game_check"
 fi
 
