@@ -321,6 +321,71 @@ TEST_F(DesignTest, PencilElevenPaintsBlackAndTheRainbowGoesOnWhereItStopped) {
     EXPECT_EQ(d->fetchRainbow().fetchColor(), stage::Color3B(255, 0, 52));
 }
 
+TEST_F(DesignTest, APencilPaintsTheColourItsButtonShows) {
+    Design* d = openBoard();
+    // The tinted pencils lie exactly under the outlines that take the taps.
+    auto tintUnder = [](stage::Node* outline) {
+        const Point at = outline->getParent()->convertToWorldSpace(outline->getPosition());
+        for (stage::Node* item : Paint1_Button_Panel_Menu->fetchMenu()->getChildren()) {
+            const Point p = item->getParent()->convertToWorldSpace(item->getPosition());
+            if (std::fabs(p.x - at.x) < 0.01f && std::fabs(p.y - at.y) < 0.01f) return item;
+        }
+        return static_cast<stage::Node*>(nullptr);
+    };
+    int y = 370;
+    for (int pencil : {3, 4, 12, 17, 24}) {
+        SCOPED_TRACE("pencil " + std::to_string(pencil));
+        tapItem(Paint2_Button_Panel_Menu, 2000 + pencil);
+        ASSERT_FALSE(d->fetchMulticolorOn());
+        stage::Node* tinted = tintUnder(Harness::findByTag(Paint2_Button_Panel_Menu, 2000 + pencil));
+        ASSERT_NE(tinted, nullptr);
+        const stage::Color3B shows = static_cast<stage::Sprite*>(tinted)->getColor();
+        harness_.drag(Point(60, static_cast<float>(y)), Point(100, static_cast<float>(y)), 4);
+        EXPECT_EQ(canvasAt(Point(80, static_cast<float>(y))), (std::vector<int>{shows.r, shows.g, shows.b, 255}));
+        y -= 30;
+    }
+}
+
+TEST_F(DesignTest, APaintedStrokeStaysUnderTheSidePanelAndTheBottomBar) {
+    Design* d = openBoard();
+    harness_.stepFrames(1);
+    const stage::Image before = gl_.read();
+    // Across the side panel; then down to just above the panel band (from
+    // above the strips, so they do not scroll) and along it, where the
+    // brush reaches under the bottom bar.
+    harness_.drag(Point(200, 300), Point(318, 300), 12);
+    const float band = at(0, 200).y;
+    harness_.touchDown(Point(20, 140));
+    harness_.touchMove(Point(20, band + 4));
+    for (float x = 30; x <= 200; x += 10) harness_.touchMove(Point(x, band + 4));
+    harness_.touchUp(Point(200, band + 4));
+    harness_.stepFrames(1);
+    const stage::Image after = gl_.read();
+    stage::Image canvas;
+    ASSERT_TRUE(d->fetchCanvas().fetchCanvas()->newImage(canvas));
+
+    for (const char* picture : {"Penal_Phase1.png", "Horizontal_panel.png"}) {
+        SCOPED_TRACE(picture);
+        stage::Sprite* cover = Harness::findByPicture(d, picture);
+        ASSERT_NE(cover, nullptr);
+        const stage::Rect box = cover->boundingBox();
+        // The picture's inside, clear of its rounded edges.
+        const stage::Rect inside(box.origin.x + box.size.width * 0.1f, box.origin.y + box.size.height * 0.1f,
+                                 box.size.width * 0.8f, box.size.height * 0.8f);
+        int painted = 0, seen = 0;
+        for (int y = 0; y < 480; ++y) {
+            for (int x = 0; x < 320; ++x) {
+                const Point p(x + 0.5f, 479 - y + 0.5f);
+                if (!inside.containsPoint(p) || canvas.pixelAt(x, y)[3] == 0) continue;
+                ++painted;
+                seen += stage::testing::HeadlessScreen::channelDifference(before, after, x, y) > 0;
+            }
+        }
+        EXPECT_GT(painted, 20) << "the strokes did not reach under the picture";
+        EXPECT_EQ(seen, 0) << "paint shows over the picture";
+    }
+}
+
 TEST_F(DesignTest, BrushesChangeOnlyTheTexture) {
     Design* d = openBoard();
     stage::Sprite* brush = d->fetchCanvas().fetchBrush();
