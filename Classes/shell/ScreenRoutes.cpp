@@ -16,6 +16,7 @@
 #include "stage/audio/AudioEngine.h"
 #include "stage/base/Log.h"
 #include "stage/render/TextureCache.h"
+#include "stage/render/TextureResidency.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ void warmWhile(const std::string& current, const std::string& next) {
             ScreenPictures::ofPatient(screen, Character_Selected, screen == current);
         names.insert(names.end(), patient.begin(), patient.end());
     }
-    stage::TextureCache::getInstance()->warmImages(names);
+    stage::TextureResidency::getInstance()->warmImages(names);
 
     // Sounds: the current screen's first ones (played by now or about to
     // be) and the next screen's ahead of the rest, so that the budget keeps

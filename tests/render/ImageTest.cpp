@@ -13,6 +13,7 @@
 #include "stage/render/Image.h"
 #include "stage/render/Texture2D.h"
 #include "stage/render/TextureCache.h"
+#include "stage/render/TextureResidency.h"
 #include "stage_test/MemoryLimit.h"
 #include "stage_test/PeakMemory.h"
 #include "support/RenderTestSupport.h"
@@ -487,16 +488,17 @@ TEST_F(TextureCacheTest, MissingOrBrokenPictureGivesTheStandInAndOneLogLine) {
 
 TEST_F(TextureCacheTest, WarmedPicturesComeOutAsTheColdOnesAndPurgesDropThem) {
     auto* cache = TextureCache::getInstance();
+    auto* residency = TextureResidency::getInstance();
     Texture2D* cold = cache->addImage("a.png");
     const std::vector<uint8_t> coldPixels = cold->pixels();
     cache->removeAllTextures();
 
     // Warmed then taken (the decode may still be under way): the same texture
     // a cold load gives, read from the same file.
-    cache->warmImages({"a.png", "b.png", "no-such-picture.png", "a.png"});
-    EXPECT_EQ(cache->warmCount(), 2u);
+    residency->warmImages({"a.png", "b.png", "no-such-picture.png", "a.png"});
+    EXPECT_EQ(residency->warmCount(), 2u);
     Texture2D* warm = cache->addImage("a.png");
-    EXPECT_EQ(cache->warmCount(), 1u);
+    EXPECT_EQ(residency->warmCount(), 1u);
     EXPECT_EQ(cache->addImage("a.png"), warm);
     EXPECT_EQ(warm->pixels(), coldPixels);
     EXPECT_FALSE(warm->isOpaque());
@@ -505,19 +507,19 @@ TEST_F(TextureCacheTest, WarmedPicturesComeOutAsTheColdOnesAndPurgesDropThem) {
     // A new warm list lets go of what it no longer names. A purge of the
     // cache leaves the warmed pictures (the next screen's) for the build
     // that follows it.
-    cache->warmImages({"broken.png"});
-    EXPECT_EQ(cache->warmCount(), 1u);
+    residency->warmImages({"broken.png"});
+    EXPECT_EQ(residency->warmCount(), 1u);
     {
         LogCapture cap;
         Texture2D* broken = cache->addImage("broken.png");
         EXPECT_TRUE(broken->isMissing());
         EXPECT_TRUE(cap.containsFragment("broken.png"));
     }
-    cache->warmImages({"b.png"});
+    residency->warmImages({"b.png"});
     cache->removeAllTextures();
-    EXPECT_EQ(cache->warmCount(), 1u);
+    EXPECT_EQ(residency->warmCount(), 1u);
     EXPECT_FALSE(cache->addImage("b.png")->isMissing());
-    EXPECT_EQ(cache->warmCount(), 0u);
+    EXPECT_EQ(residency->warmCount(), 0u);
 
     // The game's saves are always read fresh: never warmed.
     const std::string writable = FileUtils::getInstance()->getWritablePath();
@@ -528,13 +530,14 @@ TEST_F(TextureCacheTest, WarmedPicturesComeOutAsTheColdOnesAndPurgesDropThem) {
     Image saved;
     ASSERT_TRUE(saved.initWithRawData(px, 1, 1));
     ASSERT_TRUE(saved.saveToFile(writable + "warm-save.png"));
-    cache->warmImages({"warm-save.png"});
-    EXPECT_EQ(cache->warmCount(), 0u);
+    residency->warmImages({"warm-save.png"});
+    EXPECT_EQ(residency->warmCount(), 0u);
     std::remove((writable + "warm-save.png").c_str());
 }
 
 TEST_F(TextureCacheTest, APictureStillDecodingHasItsHeadersSizeAndIsWaitedForWhenNeeded) {
     auto* cache = TextureCache::getInstance();
+    auto* residency = TextureResidency::getInstance();
     const std::vector<uint8_t> coldPixels = cache->addImage("a.png")->pixels();
     cache->removeAllTextures();
     // A header that states 2 x 2, then a body cut short.
@@ -543,8 +546,8 @@ TEST_F(TextureCacheTest, APictureStillDecodingHasItsHeadersSizeAndIsWaitedForWhe
     bytes.resize(40);
     std::ofstream(dir_ + "cut.png", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), 40);
 
-    TextureCache::holdDecodesForTesting(true);
-    cache->warmImages({"a.png", "cut.png"});
+    TextureResidency::holdDecodesForTesting(true);
+    residency->warmImages({"a.png", "cut.png"});
     Texture2D* late = cache->addImage("a.png");
     Texture2D* cut = cache->addImage("cut.png");
     // Sized from the header without waiting for any decode.
@@ -553,7 +556,7 @@ TEST_F(TextureCacheTest, APictureStillDecodingHasItsHeadersSizeAndIsWaitedForWhe
     EXPECT_EQ(late->pixelsHigh(), 2);
     EXPECT_TRUE(cut->isLate());
     EXPECT_EQ(cut->getContentSize().width, 2);
-    TextureCache::holdDecodesForTesting(false);
+    TextureResidency::holdDecodesForTesting(false);
 
     // The first use waits: the same pixels as a cold load, or the stand-in.
     EXPECT_EQ(late->pixels(), coldPixels);
@@ -570,16 +573,17 @@ TEST_F(TextureCacheTest, APictureStillDecodingHasItsHeadersSizeAndIsWaitedForWhe
 
 TEST_F(TextureCacheTest, APurgeWarmsAgainWhatTheLastListStillNames) {
     auto* cache = TextureCache::getInstance();
-    cache->warmImages({"a.png", "b.png"});
+    auto* residency = TextureResidency::getInstance();
+    residency->warmImages({"a.png", "b.png"});
     Texture2D* a = cache->addImage("a.png");
     a->retain();  // still shown, as by a sprite
-    EXPECT_EQ(cache->warmCount(), 1u);
+    EXPECT_EQ(residency->warmCount(), 1u);
     // A room's purge drops "a.png" from the cache; the next frame warms it
     // again, so asking for it later decodes nothing on the main thread.
     cache->removeAllTextures();
-    EXPECT_EQ(cache->warmCount(), 1u);
-    cache->advanceWarm(false);
-    EXPECT_EQ(cache->warmCount(), 2u);
+    EXPECT_EQ(residency->warmCount(), 1u);
+    residency->advanceWarm(false);
+    EXPECT_EQ(residency->warmCount(), 2u);
     Texture2D* again = cache->addImage("a.png");
     EXPECT_NE(again, a);
     EXPECT_EQ(again->pixels(), a->pixels());
@@ -591,36 +595,37 @@ TEST_F(TextureCacheTest, APurgeWarmsAgainWhatTheLastListStillNames) {
     cache->removeTexturesOfReplacedScene();
     EXPECT_NE(cache->textureForKey("b.png"), nullptr);
     EXPECT_NE(cache->textureForKey("a.png"), nullptr);
-    cache->warmImages({"a.png"});
+    residency->warmImages({"a.png"});
     cache->removeTexturesOfReplacedScene();
     EXPECT_EQ(cache->textureForKey("b.png"), nullptr);
     EXPECT_NE(cache->textureForKey("a.png"), nullptr);
-    cache->warmImages({"a.png", "b.png"});
+    residency->warmImages({"a.png", "b.png"});
 
     // A build that purges and then names a new list: only the new list is
     // warmed again.
     cache->removeUnusedTextures();
-    cache->warmImages({"b.png"});
-    cache->advanceWarm(false);
-    EXPECT_EQ(cache->warmCount(), 1u);
-    cache->dropWarmImages();
+    residency->warmImages({"b.png"});
+    residency->advanceWarm(false);
+    EXPECT_EQ(residency->warmCount(), 1u);
+    residency->dropWarmImages();
     cache->removeAllTextures();
-    cache->advanceWarm(false);
-    EXPECT_EQ(cache->warmCount(), 0u);
+    residency->advanceWarm(false);
+    EXPECT_EQ(residency->warmCount(), 0u);
 }
 
 TEST_F(TextureCacheTest, WarmingKeepsToItsBudgetInTheListsOrderAndAPictureAskedForBeforeItBeganBeginsThen) {
     auto* cache = TextureCache::getInstance();
+    auto* residency = TextureResidency::getInstance();
     // Three pictures of half the budget each.
     const int side = 1024;
-    ASSERT_EQ(static_cast<size_t>(side) * side * 4, TextureCache::kWarmBudgetBytes / 2);
+    ASSERT_EQ(static_cast<size_t>(side) * side * 4, TextureResidency::kWarmBudgetBytes / 2);
     const std::vector<uint8_t> zeros(static_cast<size_t>(side) * side * 4, 0);
     for (const char* big : {"big0.png", "big1.png", "big2.png"})
         ASSERT_TRUE(rt::writePng(dir_ + big, side, side, PNG_FORMAT_RGBA, zeros.data()));
 
-    TextureCache::holdDecodesForTesting(true);
-    cache->warmImages({"big0.png", "big1.png", "big2.png", "a.png"});
-    EXPECT_EQ(cache->warmCount(), 2u) << "the third would go over the budget, and the list keeps its order";
+    TextureResidency::holdDecodesForTesting(true);
+    residency->warmImages({"big0.png", "big1.png", "big2.png", "a.png"});
+    EXPECT_EQ(residency->warmCount(), 2u) << "the third would go over the budget, and the list keeps its order";
     // Asked for before it began: it begins now and is sized from its header,
     // so the build does not decode it.
     Texture2D* third = cache->addImage("big2.png");
@@ -628,27 +633,28 @@ TEST_F(TextureCacheTest, WarmingKeepsToItsBudgetInTheListsOrderAndAPictureAskedF
     EXPECT_EQ(third->pixelsWide(), side);
     // What the room takes makes room for the rest of the list.
     cache->addImage("big0.png");
-    EXPECT_EQ(cache->warmCount(), 1u);
-    cache->advanceWarm(false);
-    EXPECT_EQ(cache->warmCount(), 2u);
-    TextureCache::holdDecodesForTesting(false);
+    EXPECT_EQ(residency->warmCount(), 1u);
+    residency->advanceWarm(false);
+    EXPECT_EQ(residency->warmCount(), 2u);
+    TextureResidency::holdDecodesForTesting(false);
     EXPECT_EQ(third->pixels(), zeros);
-    cache->dropWarmImages();
+    residency->dropWarmImages();
 }
 
 TEST_F(TextureCacheTest, WhatAPurgeDropsFromTheListComesBackEvenWhenTheBudgetIsFull) {
     auto* cache = TextureCache::getInstance();
+    auto* residency = TextureResidency::getInstance();
     // Two pictures of half the budget each fill it.
     const int side = 1024;
     const std::vector<uint8_t> zeros(static_cast<size_t>(side) * side * 4, 0);
     for (const char* big : {"big0.png", "big1.png"})
         ASSERT_TRUE(rt::writePng(dir_ + big, side, side, PNG_FORMAT_RGBA, zeros.data()));
 
-    TextureCache::holdDecodesForTesting(true);
-    cache->warmImages({"a.png", "big0.png", "big1.png", "b.png"});
+    TextureResidency::holdDecodesForTesting(true);
+    residency->warmImages({"a.png", "big0.png", "big1.png", "b.png"});
     cache->addImage("a.png");  // shown, then let go of by the room's purge
-    cache->advanceWarm(false);
-    EXPECT_EQ(cache->warmCount(), 2u) << "the two big ones fill the budget; b waits";
+    residency->advanceWarm(false);
+    EXPECT_EQ(residency->warmCount(), 2u) << "the two big ones fill the budget; b waits";
     for (bool all : {false, true}) {
         if (all) {
             cache->addImage("a.png");
@@ -656,34 +662,35 @@ TEST_F(TextureCacheTest, WhatAPurgeDropsFromTheListComesBackEvenWhenTheBudgetIsF
         } else {
             cache->removeUnusedTextures();
         }
-        cache->advanceWarm(false);
-        EXPECT_EQ(cache->warmCount(), 3u) << "a comes back first, over the budget";
+        residency->advanceWarm(false);
+        EXPECT_EQ(residency->warmCount(), 3u) << "a comes back first, over the budget";
         EXPECT_EQ(cache->textureForKey("b.png"), nullptr);
     }
-    TextureCache::holdDecodesForTesting(false);
-    cache->dropWarmImages();
+    TextureResidency::holdDecodesForTesting(false);
+    residency->dropWarmImages();
 }
 
 TEST_F(TextureCacheTest, WhileWarmingIsHeldNothingBeginsAndWhatIsNotUploadedIsCalledOff) {
     auto* cache = TextureCache::getInstance();
+    auto* residency = TextureResidency::getInstance();
     const std::vector<uint8_t> coldB = cache->addImage("b.png")->pixels();
     cache->removeAllTextures();
-    TextureCache::holdDecodesForTesting(true);
-    cache->warmImages({"a.png"});
-    EXPECT_EQ(cache->warmCount(), 1u);
-    cache->holdWarm(true);
-    EXPECT_EQ(cache->warmCount(), 0u);
-    cache->warmImages({"a.png", "b.png"});
-    cache->advanceWarm(false);
-    EXPECT_EQ(cache->warmCount(), 0u);
-    TextureCache::holdDecodesForTesting(false);
+    TextureResidency::holdDecodesForTesting(true);
+    residency->warmImages({"a.png"});
+    EXPECT_EQ(residency->warmCount(), 1u);
+    residency->holdWarm(true);
+    EXPECT_EQ(residency->warmCount(), 0u);
+    residency->warmImages({"a.png", "b.png"});
+    residency->advanceWarm(false);
+    EXPECT_EQ(residency->warmCount(), 0u);
+    TextureResidency::holdDecodesForTesting(false);
     // A picture a scene asks for while held is still there at once, the same.
     Texture2D* b = cache->addImage("b.png");
     EXPECT_EQ(b->pixels(), coldB);
-    cache->holdWarm(false);
-    cache->advanceWarm(false);
-    EXPECT_EQ(cache->warmCount(), 1u);
-    cache->dropWarmImages();
+    residency->holdWarm(false);
+    residency->advanceWarm(false);
+    EXPECT_EQ(residency->warmCount(), 1u);
+    residency->dropWarmImages();
 }
 
 TEST_F(TextureCacheTest, DumpLogsEachTextureAndTheTotal) {

@@ -15,6 +15,7 @@
 #include "stage/platform/FileUtils.h"
 #include "stage/render/Texture2D.h"
 #include "stage/render/TextureCache.h"
+#include "stage/render/TextureResidency.h"
 #include "stage/scene/LayerColor.h"
 #include "stage/scene/Scene.h"
 #include "stage/scene/Sprite.h"
@@ -25,7 +26,7 @@ using namespace stage;
 
 namespace {
 
-class TextureResidency : public rt::DirectorFrameTest {
+class PictureResidency : public rt::DirectorFrameTest {
 protected:
     void SetUp() override {
         rt::DirectorFrameTest::SetUp();
@@ -44,7 +45,7 @@ protected:
         FileUtils::getInstance()->setSearchPaths({dir_});
     }
     void TearDown() override {
-        TextureCache::getInstance()->dropWarmImages();
+        stage::TextureResidency::getInstance()->dropWarmImages();
         rt::DirectorFrameTest::TearDown();
         FileUtils::getInstance()->setSearchPaths(saved_);
     }
@@ -71,7 +72,7 @@ protected:
 
 }  // namespace
 
-TEST_F(TextureResidency, APictureNotDrawnLatelyGivesUpItsGLCopyAndComesBackTheSame) {
+TEST_F(PictureResidency, APictureNotDrawnLatelyGivesUpItsGLCopyAndComesBackTheSame) {
     Director* d = Director::getInstance();
     Scene* room = grey();
     Sprite* shown = sprite(room, 0, 60, 60);
@@ -79,7 +80,7 @@ TEST_F(TextureResidency, APictureNotDrawnLatelyGivesUpItsGLCopyAndComesBackTheSa
     Sprite* named = sprite(room, 2, 60, 300);  // on the warm list: the room shows it later
     Sprite* parked = sprite(room, 3, 200, 400);
     parked->setScale(0);  // covers no pixel: never counts as drawn
-    TextureCache::getInstance()->warmImages({name(2)});
+    stage::TextureResidency::getInstance()->warmImages({name(2)});
     d->runWithScene(room);
     frame();
     const Image before = frame();
@@ -89,7 +90,7 @@ TEST_F(TextureResidency, APictureNotDrawnLatelyGivesUpItsGLCopyAndComesBackTheSa
 
     board->setVisible(false);
     named->setVisible(false);
-    frames(TextureCache::kUndrawnFrames - 2);
+    frames(stage::TextureResidency::kUndrawnFrames - 2);
     EXPECT_TRUE(boardTexture->isUploaded()) << "let go before it had been left undrawn long enough";
     frames(2);
     EXPECT_FALSE(boardTexture->isUploaded());
@@ -107,7 +108,7 @@ TEST_F(TextureResidency, APictureNotDrawnLatelyGivesUpItsGLCopyAndComesBackTheSa
     EXPECT_TRUE(boardTexture->isUploaded());
 }
 
-TEST_F(TextureResidency, TheSceneGoingOutKeepsOnlyWhatTheTransitionStillDraws) {
+TEST_F(PictureResidency, TheSceneGoingOutKeepsOnlyWhatTheTransitionStillDraws) {
     Director* d = Director::getInstance();
     Scene* out = grey();
     Sprite* shown = sprite(out, 0, 60, 60);
@@ -134,11 +135,12 @@ TEST_F(TextureResidency, TheSceneGoingOutKeepsOnlyWhatTheTransitionStillDraws) {
     // The new screen's warm list, made as its build makes it: it waits until
     // the transition is over.
     TextureCache* cache = TextureCache::getInstance();
-    cache->warmImages({name(2), name(4)});
-    EXPECT_EQ(cache->warmCount(), 1u);
+    stage::TextureResidency* residency = stage::TextureResidency::getInstance();
+    residency->warmImages({name(2), name(4)});
+    EXPECT_EQ(residency->warmCount(), 1u);
     d->replaceScene(TransitionFade::create(0.5f, in));
     frame();  // the switch to the transition: the scene going out is drawn
-    EXPECT_EQ(cache->warmCount(), 0u) << "warming went on while the scene going out held its pictures";
+    EXPECT_EQ(residency->warmCount(), 0u) << "warming went on while the scene going out held its pictures";
     EXPECT_TRUE(shown->getTexture()->isUploaded());
     EXPECT_FALSE(hidden->getTexture()->isUploaded());
     EXPECT_TRUE(soon->getTexture()->isUploaded()) << "a picture the warm list names was let go";
@@ -147,15 +149,15 @@ TEST_F(TextureResidency, TheSceneGoingOutKeepsOnlyWhatTheTransitionStillDraws) {
 
     frames(20);  // past half-way: only the new scene is drawn
     EXPECT_FALSE(shown->getTexture()->isUploaded());
-    EXPECT_EQ(cache->warmCount(), 0u);
+    EXPECT_EQ(residency->warmCount(), 0u);
     frames(20);
     ASSERT_EQ(d->getRunningScene(), in);
     frame();
-    EXPECT_EQ(cache->warmCount(), 1u) << "the warm list did not go on once the new scene ran alone";
+    EXPECT_EQ(residency->warmCount(), 1u) << "the warm list did not go on once the new scene ran alone";
     EXPECT_NE(cache->textureForKey(name(2)), nullptr);
 }
 
-TEST_F(TextureResidency, APictureHandedOutWhileDecodingIsUploadedInACalmFrameBeforeItsFirstDraw) {
+TEST_F(PictureResidency, APictureHandedOutWhileDecodingIsUploadedInACalmFrameBeforeItsFirstDraw) {
     auto* cache = TextureCache::getInstance();
     Director* director = Director::getInstance();
     director->runWithScene(grey());
@@ -171,13 +173,13 @@ TEST_F(TextureResidency, APictureHandedOutWhileDecodingIsUploadedInACalmFrameBef
     director->replaceScene(grey());
     frames(2);
 
-    TextureCache::holdDecodesForTesting(true);
-    cache->warmImages({name(0)});
+    stage::TextureResidency::holdDecodesForTesting(true);
+    stage::TextureResidency::getInstance()->warmImages({name(0)});
     Texture2D* late = cache->addImage(name(0));
     late->retain();
     ASSERT_TRUE(late->isLate());
     EXPECT_FALSE(late->latePixelsReady());
-    TextureCache::holdDecodesForTesting(false);
+    stage::TextureResidency::holdDecodesForTesting(false);
     // The decode runs on a worker; nothing is uploaded until it is done.
     for (int i = 0; i < 10000 && !late->latePixelsReady(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_TRUE(late->latePixelsReady());

@@ -19,6 +19,7 @@
 #include "stage/render/Renderer.h"
 #include "stage/render/Texture2D.h"
 #include "stage/render/TextureCache.h"
+#include "stage/render/TextureResidency.h"
 #include "stage/scene/LayerColor.h"
 #include "stage/scene/RenderTexture.h"
 #include "stage/scene/Scene.h"
@@ -279,8 +280,9 @@ TEST(TrimmedSprite, PicturesFromFilesKnowWhereTheyCanBeSeenWarmedOrNot) {
     std::vector<std::string> saved = FileUtils::getInstance()->searchPaths();
     FileUtils::getInstance()->setSearchPaths({dir});
     TextureCache* cache = TextureCache::getInstance();
+    TextureResidency* residency = TextureResidency::getInstance();
     cache->removeAllTextures();
-    cache->warmImages({"b.png"});
+    residency->warmImages({"b.png"});
     for (const char* name : {"a.png", "b.png"}) {
         SCOPED_TRACE(name);
         Texture2D* t = cache->addImage(name);

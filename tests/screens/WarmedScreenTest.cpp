@@ -20,6 +20,7 @@
 #include "stage/render/Image.h"
 #include "stage/render/Texture2D.h"
 #include "stage/render/TextureCache.h"
+#include "stage/render/TextureResidency.h"
 #include "stage_test/HeadlessScreen.h"
 
 namespace {
@@ -35,26 +36,27 @@ protected:
 
     stage::Image firstFrame(stage::Scene* (*build)(), const char* screen, Warm warm) {
         stage::TextureCache* cache = stage::TextureCache::getInstance();
-        cache->dropWarmImages();
+        stage::TextureResidency* residency = stage::TextureResidency::getInstance();
+        residency->dropWarmImages();
         cache->removeAllTextures();
         std::vector<std::string> names = ScreenPictures::of(screen);
         const std::vector<std::string> patient = ScreenPictures::ofPatient(screen, Character_Selected);
         names.insert(names.end(), patient.begin(), patient.end());
         if (warm != Warm::Cold) {
-            cache->warmImages(names);
-            EXPECT_GT(cache->warmCount(), 0u);
+            residency->warmImages(names);
+            EXPECT_GT(residency->warmCount(), 0u);
         }
         if (warm == Warm::Uploaded) {
             // The frames before the scene change upload what has decoded.
-            for (int i = 0; i < 5000 && cache->warmUploadedCount() < cache->warmCount(); ++i) {
-                cache->advanceWarm(true);
+            for (int i = 0; i < 5000 && residency->warmUploadedCount() < residency->warmCount(); ++i) {
+                residency->advanceWarm(true);
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
-            EXPECT_EQ(cache->warmUploadedCount(), cache->warmCount());
+            EXPECT_EQ(residency->warmUploadedCount(), residency->warmCount());
         }
         // Built while no decode has finished: sprites take their size from
         // the headers, and the first draw waits for the pixels.
-        if (warm == Warm::Decoding) stage::TextureCache::holdDecodesForTesting(true);
+        if (warm == Warm::Decoding) stage::TextureResidency::holdDecodesForTesting(true);
         stage::Random::getInstance()->seed(7);
         stage::Scene* scene = build();
         if (warm == Warm::Decoding) {
@@ -64,11 +66,11 @@ protected:
                 late += t && t->isLate() ? 1 : 0;
             }
             EXPECT_GT(late, 0u);
-            stage::TextureCache::holdDecodesForTesting(false);
+            stage::TextureResidency::holdDecodesForTesting(false);
         }
         harness_.runScene(scene);
         if (warm != Warm::Cold) {
-            EXPECT_LT(cache->warmCount(), names.size());
+            EXPECT_LT(residency->warmCount(), names.size());
         }
         return gl_.read();
     }

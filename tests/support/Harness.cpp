@@ -13,6 +13,7 @@
 #include "stage/platform/UserDefault.h"
 #include "stage/render/Texture2D.h"
 #include "stage/render/TextureCache.h"
+#include "stage/render/TextureResidency.h"
 #include "stage/scene/Scene.h"
 #include "stage/scene/Sprite.h"
 #include "stage/scene/SpriteFrameCache.h"
@@ -45,7 +46,7 @@ Harness::~Harness() {
     Director::getInstance()->reset();
     SpriteFrameCache::getInstance()->removeSpriteFrames();
     TextureCache::getInstance()->removeAllTextures();
-    TextureCache::getInstance()->dropWarmImages();
+    TextureResidency::getInstance()->dropWarmImages();
     AutoreleasePool::current()->drain();
     UserDefault::resetInstance();
     if (writableDir_.rfind("/tmp/stage-test-", 0) == 0) {

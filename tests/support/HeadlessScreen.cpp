@@ -7,6 +7,7 @@
 #include "stage/core/Director.h"
 #include "stage/render/GLContext.h"
 #include "stage/render/TextureCache.h"
+#include "stage/render/TextureResidency.h"
 
 namespace stage::testing {
 
@@ -34,7 +35,7 @@ void HeadlessScreen::stop() {
     director->setRenderer(nullptr);
     director->reset();
     TextureCache::getInstance()->removeAllTextures();
-    TextureCache::getInstance()->dropWarmImages();
+    TextureResidency::getInstance()->dropWarmImages();
     AutoreleasePool::current()->drain();
     renderer_.reset();
 }

@@ -15,7 +15,7 @@
 #include "stage/platform/UserDefault.h"
 #include "stage/render/GLStateWarmup.h"
 #include "stage/render/Renderer.h"
-#include "stage/render/TextureCache.h"
+#include "stage/render/TextureResidency.h"
 #include "stage/scene/Scene.h"
 
 namespace stage {
@@ -209,10 +209,6 @@ void Director::purgeScenes() {
 // --- Frame loop ------------------------------------------------------------
 
 namespace {
-// A frame that has cost this much so far uploads no warmed picture,
-constexpr double kCalmFrameMs = 8.0;
-// nor do the first frames of a new scene (its first draws upload its own).
-constexpr int kSettleFrames = 4;
 // A frame draws GL states for the warm-up until it has spent this much.
 constexpr double kWarmupBudgetMs = 1.0;
 }  // namespace
@@ -227,36 +223,31 @@ void Director::mainLoop() {
     }
     const bool switching = nextScene_ != nullptr;
     if (switching) setNextScene();
+    // The back and menu keys are dispatched here too, and held with the
+    // touches while a transition runs (setNextScene).
     if (view_) view_->dispatchQueuedInput();
     if (!paused_) scheduler_->update(dt);
-    // From the frame a transition is begun to the one it hands over in, the
-    // scene going out still holds its pictures: the new warm list waits
-    // until they are let go.
-    const bool changing =
-        (runningScene_ && runningScene_->isTransition()) || (nextScene_ && nextScene_->isTransition());
-    TextureCache::getInstance()->holdWarm(changing);
     const auto drawStart = std::chrono::steady_clock::now();
     drawScene();
-    // Warmed pictures whose decode is done upload now, a few a frame, so that
-    // the scene that shows them next finds them on the GL side: only in what
-    // is left of a light frame, never in one that built a scene nor in the
-    // first frames of a new one.
-    // Counted as drawing: it is GL work.
-    {
-        const double spentMs =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
-        if (switching) framesSinceSwitch_ = 0;
-        else if (framesSinceSwitch_ < kSettleFrames) ++framesSinceSwitch_;
-        const bool calm = renderer_ && framesSinceSwitch_ >= kSettleFrames && !nextScene_;
-        TextureCache::getInstance()->advanceWarm(calm, std::min(TextureCache::kUploadBudgetMs, kCalmFrameMs - spentMs));
-    }
-    if (renderer_) TextureCache::getInstance()->letGoOfUndrawn(changing);
-    lastUpdateSeconds_ = std::chrono::duration<double>(drawStart - frameStart).count();
-    lastDrawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - drawStart).count();
+    const auto drawEnd = std::chrono::steady_clock::now();
     AutoreleasePool::current()->drain();
-    // The scene replaced is gone by now: let go of the pictures only it
-    // showed, but for those the warm list says come next.
-    if (switching) TextureCache::getInstance()->removeTexturesOfReplacedScene();
+    // Warming and letting go of pictures (TextureResidency): the frame as it
+    // stands once drawn and its objects let go. Counted as drawing: it is
+    // mostly GL work.
+    TextureResidency::Frame frame;
+    frame.switched = switching;
+    // From the frame a transition is begun to the one it hands over in, the
+    // scene going out still holds its pictures.
+    frame.changing =
+        (runningScene_ && runningScene_->isTransition()) || (nextScene_ && nextScene_->isTransition());
+    frame.nextPending = nextScene_ != nullptr;
+    frame.drawn = renderer_ != nullptr;
+    frame.spentMs = std::chrono::duration<double, std::milli>(drawEnd - frameStart).count();
+    const auto residencyStart = std::chrono::steady_clock::now();
+    TextureResidency::getInstance()->frameDrawn(frame);
+    lastUpdateSeconds_ = std::chrono::duration<double>(drawStart - frameStart).count();
+    lastDrawSeconds_ = std::chrono::duration<double>(drawEnd - drawStart).count() +
+                       std::chrono::duration<double>(std::chrono::steady_clock::now() - residencyStart).count();
     ++totalFrames_;
     elapsedTime_ += animationInterval_;
 }
@@ -279,7 +270,7 @@ void Director::drawScene() {
 
 void Director::reset() {
     purgeScenes();
-    TextureCache::getInstance()->holdWarm(false);
+    TextureResidency::getInstance()->holdWarm(false);
     if (view_) view_->resetInput();
     touchDispatcher_->removeAllDelegates();
     touchDispatcher_->forgetTouches();

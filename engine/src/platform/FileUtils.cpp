@@ -106,6 +106,11 @@ void FileUtils::setWritablePath(const std::string& dir) {
     writablePath_ = withSlash(dir);
 }
 
+bool FileUtils::isInWritablePath(const std::string& path) const {
+    const std::string writable = getWritablePath();
+    return !writable.empty() && path.compare(0, writable.size(), writable) == 0;
+}
+
 std::string FileUtils::getWritablePath() const {
     std::lock_guard<std::mutex> hold(writableLock_);
     if (writablePath_.empty()) {

@@ -3,16 +3,29 @@
 //
 // One frame (`mainLoop`), always in this order:
 //   1. switch to the next scene if one was set (the outgoing scene's onExit
-//      runs before the incoming scene's onEnter);
-//   2. dispatch queued input from the GL view (touches, back key);
+//      runs before the incoming scene's onEnter); a switch to a transition
+//      holds touches and the back and menu keys, a switch to a plain scene
+//      lets them go again (see "Input while a transition runs" below);
+//   2. dispatch queued input from the GL view in the order it came (touches
+//      and the back and menu keys), what is held being dropped;
 //   3. unless paused, advance the scheduler by the frame interval (which
 //      steps the action manager first, then timers and updates);
-//   4. if a renderer is set: renderer->beginFrame(), visit the running scene
-//      with the identity transform (world space is design points), then
+//   4. if a renderer is set: after the first frame, draw GL states not met
+//      yet (GLStateWarmup: about 1 ms of them, all that are left when a
+//      transition comes), then renderer->beginFrame(), visit the running
+//      scene with the identity transform (world space is design points), and
 //      renderer->endFrame();
-//   5. drain the autorelease pool; in a frame that switched scenes, the
-//      texture cache then drops the textures nothing holds any more (those
-//      only the replaced scene showed).
+//   5. drain the autorelease pool;
+//   6. hand the frame to TextureResidency::frameDrawn, which warms and lets
+//      go of pictures: while a transition runs or is about to, warming
+//      starts no decode and drops the decodes not uploaded; it warms on down
+//      the list, and in a calm frame (one that drew, several frames after a
+//      switch, with no scene waiting to come in, light so far) uploads
+//      finished decodes within a small budget; it takes the GL copy from
+//      pictures not drawn lately (while a scene change runs: not drawn this
+//      frame); and in a frame that switched scenes it has the texture cache
+//      drop the textures nothing holds any more (those only the replaced
+//      scene showed), but for those the warm list names.
 // Time is fixed-step: every frame advances by the animation interval
 // (default 1/60 s). The desktop program decides how many frames to run from
 // the real clock (see FrameClock); tests call mainLoop directly.
@@ -39,10 +52,11 @@
 // By then the transition must no longer hold `incoming` as a child (cleanup
 // of the transition would stop the incoming scene's actions).
 //
-// Touches while a transition runs: the switch to a transition cancels every
-// finger that is down (before the outgoing scene exits) and holds touches,
-// so neither scene hears a began, move or end until a plain scene runs
-// again (TouchDispatcher::setTouchesHeld). The back key is not held.
+// Input while a transition runs: the switch to a transition cancels every
+// finger that is down (before the outgoing scene exits) and holds touches
+// and the back and menu keys, so neither scene hears a began, move or end,
+// nor a key, until a plain scene runs again (TouchDispatcher::setTouchesHeld,
+// KeypadDispatcher::setKeysHeld).
 
 #include <vector>
 
@@ -122,7 +136,7 @@ public:
     // Seconds of game time since the director started (frames × interval).
     double getElapsedTime() const { return elapsedTime_; }
     // Real seconds the last mainLoop spent before drawing (scene switch,
-    // input, scheduler) and drawing (step 4), for frame-time reports.
+    // input, scheduler) and drawing (steps 4 and 6), for frame-time reports.
     double getLastUpdateSeconds() const { return lastUpdateSeconds_; }
     double getLastDrawSeconds() const { return lastDrawSeconds_; }
 
@@ -160,7 +174,6 @@ private:
     Projection projection_ = Projection::TwoD;
     double animationInterval_ = 1.0 / 60.0;
     unsigned long totalFrames_ = 0;
-    int framesSinceSwitch_ = 0;  // frames since the last scene switch, up to a few
     double elapsedTime_ = 0.0;
     double lastUpdateSeconds_ = 0.0;
     double lastDrawSeconds_ = 0.0;

@@ -38,6 +38,8 @@ public:
     // call logs why and still returns the path. Safe from any thread.
     std::string getWritablePath() const;
     void setWritablePath(const std::string& dir);
+    // Whether a full path lies in the writable directory (what the game saved).
+    bool isInWritablePath(const std::string& path) const;
 
     // Whole-file read; false (and an empty buffer) when the file cannot be
     // read, is not a regular file (a FIFO is never waited on) or is larger
