@@ -11,6 +11,7 @@ unsigned int VYNSound::playEffect(const std::string& file, bool loop) {
 }
 
 void VYNSound::stopEffect(unsigned int id) { AudioEngine::getInstance()->stopEffect(id); }
+bool VYNSound::checkEffectActive(unsigned int id) { return AudioEngine::getInstance()->isEffectActive(id); }
 void VYNSound::pauseEffect(unsigned int id) { AudioEngine::getInstance()->pauseEffect(id); }
 void VYNSound::resumeEffect(unsigned int id) { AudioEngine::getInstance()->resumeEffect(id); }
 void VYNSound::stopAllEffects() { AudioEngine::getInstance()->stopAllEffects(); }

@@ -11,6 +11,8 @@ public:
     static unsigned int playEffect(const std::string& file);
     static unsigned int playEffect(const std::string& file, bool loop);
     static void stopEffect(unsigned int id);
+    // Whether the effect of that id still plays (or is paused).
+    static bool checkEffectActive(unsigned int id);
     static void pauseEffect(unsigned int id);
     static void resumeEffect(unsigned int id);
     static void stopAllEffects();

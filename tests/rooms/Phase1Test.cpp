@@ -17,6 +17,7 @@
 #include "ECGMachine.h"
 #include "Injection.h"
 #include "InjuryBoard.h"
+#include "LevelScreen.h"
 #include "OpeningSequence.h"
 #include "PatientCharacter.h"
 #include "Phase1.h"
@@ -262,14 +263,16 @@ TEST_F(DiagnosisRoom, ThePlungerPushesOnlyStraightUpAndStaysPushedAcrossTouches)
     harness_.tapLayout(300, 850);
     EXPECT_EQ(room->injection()->Injection_State, 2);
 
-    // Taken, then moves that drift sideways push nothing.
+    // Taken, then rising moves that go sideways by more than 2 design
+    // points, or by as much as they rise (a 45 degree swipe), push nothing.
     const Point grip = centreOf(room->injection()->plungerTarget());
     harness_.touchDown(grip);
     EXPECT_EQ(room->injection()->Injection_State, 3);
-    for (int i = 1; i <= 20; ++i) harness_.touchMove(Point(grip.x + i, grip.y + 2.0f * i));
+    for (int i = 1; i <= 10; ++i) harness_.touchMove(Point(grip.x + 3.0f * i, grip.y + 4.0f * i));
+    for (int i = 1; i <= 10; ++i) harness_.touchMove(Point(grip.x + 30 + 1.5f * i, grip.y + 40 + 1.5f * i));
     EXPECT_FLOAT_EQ(plunger->fetchPositionY(), start);
     // Moves straight down push nothing either.
-    const Point drifted(grip.x + 20, grip.y + 40);
+    const Point drifted(grip.x + 45, grip.y + 55);
     for (int i = 1; i <= 5; ++i) harness_.touchMove(Point(drifted.x, drifted.y - 2.0f * i));
     EXPECT_FLOAT_EQ(plunger->fetchPositionY(), start);
     // Five moves straight up push it 3 layout units each.
@@ -291,6 +294,58 @@ TEST_F(DiagnosisRoom, ThePlungerPushesOnlyStraightUpAndStaysPushedAcrossTouches)
     EXPECT_EQ(room->injection()->Injection_State, 0);
     EXPECT_TRUE(Injury_Complete[Phase1::kInjection]);
     EXPECT_EQ(Injection_Done, 1);
+}
+
+// A real finger pushing up wobbles a pixel sideways: each rise still pushes,
+// and the twelfth injects, so the syringe does not stay in the arm.
+TEST_F(DiagnosisRoom, AFingerThatWobblesAsItPushesUpStillInjects) {
+    openRoom();
+    syringeIntoArm();
+    const Point grip = centreOf(room->injection()->plungerTarget());
+    harness_.touchDown(grip);
+    ASSERT_EQ(room->injection()->Injection_State, 3);
+    // Up by 3 layout units a move while x goes one layout unit back and forth.
+    for (int i = 1; i <= 40 && room->injection()->Injection_State == 3; ++i)
+        harness_.touchMove(Point(grip.x + (i % 2) * kSx, grip.y + 3 * kSy * static_cast<float>(i)));
+    EXPECT_EQ(effectCount("injection.mp3"), 1);
+    harness_.touchUp(grip);
+    harness_.stepFrames(2);
+    EXPECT_EQ(room->injection()->Injection_State, 0);
+    EXPECT_TRUE(Injury_Complete[Phase1::kInjection]);
+    EXPECT_TRUE(shown(room->chrome()->nextMenu()));
+}
+
+// A tool's looping sound ends with the room, however the room is left: here
+// by the home button in the middle of the use, whose own click plays on.
+TEST_F(DiagnosisRoom, ALoopingToolSoundEndsWhenTheRoomIsLeft) {
+    const struct {
+        int tool;
+        const char* loop;
+    } cases[] = {{Phase1::kThermometer, "thermometer.mp3"},
+                 {Phase1::kECGMachine, "heart beat.mp3"},
+                 {Phase1::kBloodPressure, "blood pressure.mp3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.loop);
+        openRoom();
+        const ToolCase& row = toolCases()[static_cast<size_t>(c.tool)];
+        pick(c.tool);
+        carryTo(row.target(room));
+        drop();
+        harness_.stepSeconds(0.5);
+        unsigned loop = 0;
+        for (const stage::AudioCall& a : audio()->history())
+            if (a.kind == stage::AudioCall::Kind::PlayEffect && a.file == c.loop) loop = a.id;
+        ASSERT_TRUE(loop != 0 && audio()->isEffectActive(loop));
+
+        harness_.tap(centreOf(room->chrome()->homeItem()));
+        harness_.stepFrames(2);
+        EXPECT_FALSE(audio()->isEffectActive(loop)) << "the loop plays on out of the room";
+        EXPECT_EQ(effectCount("setting button.mp3"), 1);
+        EXPECT_EQ(audioCount(stage::AudioCall::Kind::StopAllEffects), 0) << "the click is not cut";
+        harness_.stepSeconds(1.5);
+        EXPECT_NE(running<LevelScreen>(), nullptr);
+        rooms_test::resetGameState();
+    }
 }
 
 TEST_F(DiagnosisRoom, TheNeedleMeetsTheMarkWhereverTheHandIs) {
@@ -346,6 +401,11 @@ TEST_F(DiagnosisRoom, OpeningSequenceStepsAndTheTouchesItIgnores) {
     EXPECT_FALSE(shown(room->patient()->cloth()));
     EXPECT_TRUE(shown(room->patient()->part(CharacterPart::ClothTop)));
     EXPECT_FALSE(next->isTouchEnabled());
+    // Nor does the home button beneath the lamp picture.
+    harness_.tapLayout(130, 950);
+    harness_.stepFrames(2);
+    ASSERT_EQ(running<Phase1>(), room) << "a tap on the lamp picture left the room";
+    EXPECT_EQ(effectCount("setting button.mp3"), 0);
 
     harness_.tap(centreOf(opening->cord()));
     EXPECT_EQ(room->Light_State, 3);
@@ -362,6 +422,7 @@ TEST_F(DiagnosisRoom, OpeningSequenceStepsAndTheTouchesItIgnores) {
     EXPECT_FLOAT_EQ(opening->lampLayer()->fetchScale(), 0);
     EXPECT_TRUE(shown(next));
     EXPECT_TRUE(next->isTouchEnabled());
+    EXPECT_TRUE(room->chrome()->homeMenu()->isTouchEnabled());
     // The second pull takes a larger area higher up, over the patient.
     harness_.tapLayout(358, 360);
     EXPECT_EQ(room->Light_State, 5);

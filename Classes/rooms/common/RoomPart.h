@@ -3,7 +3,11 @@
 // each tool, the diagnosis room's opening and the fracture room's X-ray. A
 // part is a child node of the room that draws nothing and holds the part's
 // timers, so a timer is a method of the part's own class, pauses with the
-// room and ends with it. The part reaches its room only through ToolRoom.
+// room and ends with it. Its looping sounds end with the room too: a part
+// starts them with playLoop, and whatever way the room is left (home, next,
+// back key), the loops still playing stop as its scene goes, while sounds
+// that are not loops (the home button's click) play on. The part reaches
+// its room only through ToolRoom.
 //
 // Who calls it: the room's build, once per part, through
 // Part::create(room, ...), which makes the part with the room and any further
@@ -12,8 +16,10 @@
 
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "ToolRoom.h"
+#include "VYNSound.h"
 #include "stage/scene/Layer.h"
 #include "stage/scene/Node.h"
 
@@ -42,8 +48,35 @@ public:
         return nullptr;
     }
 
+    // The room is going (its scene's transition starts, or it ends at once).
+    void onExitTransitionDidStart() override {
+        stopLoops();
+        stage::Node::onExitTransitionDidStart();
+    }
+    void onExit() override {
+        stopLoops();
+        stage::Node::onExit();
+    }
+
 protected:
     explicit RoomPart(ToolRoom& room) : room_(room) {}
 
+    // Starts `file` looping; it is stopped when the room goes, if it still
+    // plays then.
+    unsigned int playLoop(const char* file) {
+        const unsigned int id = VYNSound::playEffect(file, true);
+        loops_.push_back(id);
+        return id;
+    }
+
     ToolRoom& room_;
+
+private:
+    void stopLoops() {
+        for (unsigned int id : loops_)
+            if (VYNSound::checkEffectActive(id)) VYNSound::stopEffect(id);
+        loops_.clear();
+    }
+
+    std::vector<unsigned int> loops_;
 };

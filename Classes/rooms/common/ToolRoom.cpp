@@ -88,8 +88,10 @@ void ToolRoom::SettingShow() const {
     if (chrome_) chrome_->SettingShow();
 }
 
-void ToolRoom::setNextButtonTouchable(bool touchable) const {
-    if (chrome_ && chrome_->nextMenu()) chrome_->nextMenu()->applyTouchEnabled(touchable);
+void ToolRoom::setSceneButtonsTouchable(bool touchable) const {
+    if (!chrome_) return;
+    if (chrome_->homeMenu()) chrome_->homeMenu()->applyTouchEnabled(touchable);
+    if (chrome_->nextMenu()) chrome_->nextMenu()->applyTouchEnabled(touchable);
 }
 
 void ToolRoom::placePointerHand(float x, float y) const {

@@ -89,10 +89,12 @@ public:
     PatientCharacter* patient() const { return patient_; }
     // Eyes and face stop following the finger.
     void stopFollowing() const;
-    // Next button: hidden or shown (its whole menu); touchable or not.
+    // Next button: hidden or shown (its whole menu).
     void SettingHide() const;
     void SettingShow() const;
-    void setNextButtonTouchable(bool touchable) const;
+    // The home and next buttons take touches or not (while a full-screen
+    // picture lies over them).
+    void setSceneButtonsTouchable(bool touchable) const;
     // The pulsing pointer hand, placed at a layout point; nothing in a room
     // without one.
     void placePointerHand(float x, float y) const;

@@ -106,7 +106,7 @@ void BloodPressure::drop() {
 }
 
 void BloodPressure::BloodPressure_Animation() {
-    VYNSound::playEffect("blood pressure.mp3", true);
+    playLoop("blood pressure.mp3");
     machine_->applyAction(VYNRepeatForever::applyRepeatForever(
         ToolRoom::frames("Blood-Pressure-Machine-Use-%d.png", 1, 2, kFrameSeconds)));
     bulb_->applyAction(VYNRepeatForever::applyRepeatForever(VYNSequence::applyWithTwoActions(

@@ -117,7 +117,7 @@ void ECGMachine::drop() {
 }
 
 void ECGMachine::ECGMachine_Animation() {
-    VYNSound::playEffect("heart beat.mp3", true);
+    playLoop("heart beat.mp3");
     room_.patient()->part(CharacterPart::EyeWhiteL)->stopAllActions();
     room_.patient()->part(CharacterPart::EyeWhiteR)->stopAllActions();
     room_.patient()->showReaction(&PatientCharacter::SadExpression, kSadFaceSeconds);

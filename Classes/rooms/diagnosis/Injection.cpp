@@ -8,6 +8,8 @@
 //   Injection_MenuHide          the slot and the room as before
 #include "Injection.h"
 
+#include <cmath>
+
 #include "GameState.h"
 #include "PatientCharacter.h"
 #include "ToolLifeCycle.h"
@@ -37,6 +39,8 @@ const float kPlungerTargetBelow = 110;
 // The plunger injects once it has been pushed to this height.
 const float kPlungerFullY = 435;
 const float kPushStep = 3;
+// How far sideways a push may go, design points.
+const float kPushWobble = 2;
 const float kMedicineShrinkPerPush = 0.05f;
 
 const float kNeedleProbeScale = 1.4f;   // × layout scale
@@ -152,8 +156,12 @@ void Injection::takePlunger(const stage::Point& touch) {
 }
 
 void Injection::push(const stage::Point& previous, const stage::Point& current) {
-    // Only a move straight up counts: any sideways change is not a push.
-    if (current.x != previous.x || current.y <= previous.y) return;
+    // A move that a person would call straight up pushes: it rises, and it
+    // goes sideways by no more than a wobbling finger does (kPushWobble
+    // design points) and by less than it rises, so a 45° swipe does not.
+    const float rise = current.y - previous.y;
+    const float sideways = std::fabs(current.x - previous.x);
+    if (rise <= 0 || sideways > kPushWobble || sideways >= rise) return;
     const float sy = room_.sy();
     if (plunger_->fetchPositionY() >= kPlungerFullY * sy) {
         injected_ = true;

@@ -2,7 +2,8 @@
 // Tool 4 of the diagnosis room: the injection, the one tool with two
 // gestures. The syringe is dragged from its panel slot until the needle
 // meets a mark on the patient's right arm, and waits there; then the plunger
-// is taken and pushed with moves straight up (x unchanged, y rising). The
+// is taken and pushed with moves straight up (y rising, x wobbling by at
+// most 2 design points and by less than the rise). The
 // twelfth such move injects: the patient reacts, the mark fades on the arm
 // and the syringe leaves. The first injection of a treatment ticks step 4
 // and sets Injection_Done.

@@ -142,7 +142,8 @@ void OpeningSequence::firstPull() {
 }
 
 void OpeningSequence::Light_Show() {
-    room_.setNextButtonTouchable(false);
+    // The lamp covers the whole room: the buttons beneath it take no touch.
+    room_.setSceneButtonsTouchable(false);
     room_.layer().reorderChild(hand_, kHandOverLampZ);
     park(hand_, kHandCordTop.x, kHandCordTop.y);
     hand_->applyHidden(false);
@@ -166,7 +167,7 @@ void OpeningSequence::pullCord() {
 
 void OpeningSequence::Light_Hide(float) {
     room_.SettingShow();
-    room_.setNextButtonTouchable(true);
+    room_.setSceneButtonsTouchable(true);
     room_.layer().reorderChild(hand_, kHandZ);
     park(hand_, kHandHigh.x, kHandHigh.y);
     hand_->stopAllActions();

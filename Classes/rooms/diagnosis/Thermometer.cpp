@@ -130,7 +130,7 @@ void Thermometer::drop() {
 }
 
 void Thermometer::Thermometer_Animation() {
-    VYNSound::playEffect("thermometer.mp3", true);
+    playLoop("thermometer.mp3");
     thermometer_->applyAction(ToolRoom::frames("Thermometer_Use_%d.png", 1, 5, kFrameSeconds));
     readingTaken_ = true;
     bar_->runAction(stage::ProgressFromTo::create(kReadingSeconds, 0, kReadingPercent));
