@@ -104,6 +104,39 @@ TEST_F(FractureTest, DraggingLeftStopsAtTheLimitAndReleasingPutsTheMachineBack) 
     EXPECT_FLOAT_EQ(button(Phase2::kPlucker)->fetchAlpha(), kLocked);
 }
 
+// A tool dropped and taken again within its 0.2 s way back stays in the
+// hand: the way back stops at the pick-up, so it neither vanishes nor goes
+// back to state 0, and the next button stays hidden while the finger is down.
+TEST_F(FractureTest, AToolTakenAgainOnItsWayBackStaysUnderTheFinger) {
+    Plucker_Tool_Completed = true;
+    openRoom();
+    harness_.stepSeconds(1.0);
+    lockXray();
+    const struct {
+        const char* button;
+        int step;
+    } cases[] = {{"Penal_Button_6.png", Phase2::kPlucker}, {"Penal_Button_7.png", Phase2::kPakad}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        stage::Node* tool = room->tools().tool(room->recordOf(c.step)).sprites[0];
+        // Away from every target, as far as the tray and the bone ends go.
+        useTool(c.button, at(600, 750));
+        harness_.stepSeconds(0.05);
+        // The button shows the empty slot until the way back would end.
+        finger_ = centreOf(button(c.step));
+        harness_.touchDown(finger_);
+        carryTo(at(650, 800));
+        harness_.stepSeconds(0.3);
+        EXPECT_EQ(toolState(room, c.step), 1);
+        EXPECT_TRUE(shown(tool)) << "the tool vanished from under the finger";
+        EXPECT_NEAR(tool->getPositionX(), at(650, 0).x, 0.01);
+        EXPECT_FALSE(shown(room->chrome()->nextMenu()));
+        drop();
+        harness_.stepSeconds(0.3);
+        EXPECT_EQ(toolState(room, c.step), 0);
+    }
+}
+
 // The app going to the background mid-gesture cancels the touch: the dragged
 // machine and a carried tool go back as at a lift, the machine's loop stops
 // and the next button comes back; the room takes the next finger as usual.
@@ -138,6 +171,30 @@ TEST_F(FractureTest, ACancelledTouchEndsTheDragAndTheCarryAsALiftDoes) {
     pickTool("Penal_Button_6.png");
     EXPECT_EQ(room->plucker().Plucker_State, 1) << "the next finger takes the plucker again";
     drop();
+}
+
+// Taken again during its 0.5 s way back to rest, the machine stops going
+// back: locked over the fracture it stays there at full size, its window
+// over the hole.
+TEST_F(FractureTest, TheXrayTakenOnItsWayBackStopsGoingBack) {
+    openRoom();
+    harness_.stepSeconds(1.5);
+    finger_ = centreOf(xray().handle());
+    harness_.touchDown(finger_);
+    carryTo(at(540, 560), 1);
+    drop();
+    harness_.stepSeconds(0.05);
+    finger_ = centreOf(xray().handle());
+    harness_.touchDown(finger_);
+    carryTo(at(496, 472));
+    drop();
+    ASSERT_EQ(xray().Xray_State, 2);
+    harness_.stepSeconds(0.8);
+    for (stage::Node* piece : {static_cast<stage::Node*>(xray().handle()), static_cast<stage::Node*>(xray().mask())}) {
+        EXPECT_NEAR(piece->getPositionX(), at(496, 0).x, 0.01);
+        EXPECT_NEAR(piece->getPositionY(), at(0, 472).y, 0.01);
+    }
+    EXPECT_FLOAT_EQ(xray().handle()->getScaleX(), at(1, 0).x) << "shrunk to its rest size";
 }
 
 TEST_F(FractureTest, OverTheFractureTheMachineLocksAndStaysAfterTheFingerLifts) {

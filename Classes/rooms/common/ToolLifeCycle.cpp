@@ -130,6 +130,10 @@ bool ToolLifeCycle::tryPickUp(int index, const stage::Point& point, bool unlocke
 void ToolLifeCycle::pickUp(int index) {
     if (index < 0 || index >= count()) return;
     ToolRecord& t = tool(index);
+    // Taken again on its way back from a drop: the way back ends here, so it
+    // cannot finish (and park the tool) under the finger.
+    for (stage::Node* sprite : t.sprites)
+        if (sprite) sprite->stopAllActions();
     *t.state = 1;
     VYNSound::playEffect(kPickUpSound);
     if (panel_) panel_->showEmptySlot(t.slot);

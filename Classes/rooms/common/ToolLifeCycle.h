@@ -1,7 +1,8 @@
 #pragma once
 // The life cycle every tool of the two treatment rooms goes through, run
 // over a table of tool records (ToolRecord):
-//   pick-up   touch begins on the tool's button, room not busy: state 1,
+//   pick-up   touch begins on the tool's button, room not busy: the tool's
+//             pictures stop what they run (a way back from a drop), state 1,
 //             "shop & more.mp3", button shows the empty slot, the room's
 //             pickedUp hook, patient's faces stopped and the reaction shown,
 //             next button hidden, Hint_Index = the tool's, Hint_Show.

@@ -137,8 +137,10 @@ void FractureXray::release() {
 void FractureXray::Xray_Action() {
     VYNSound::playEffect("shop & more.mp3");
     STAGE_LOGD(kTag, "Xray detected");
+    // Taken on its way back to rest: the way back ends here.
+    stopMoves();
     room_.SettingHide();
-    loopSound_ = VYNSound::playEffect("x ray machine.mp3", true);
+    loopSound_ = playLoop("x ray machine.mp3");
 
     if (Xray_Completed) {
         awardGiven_ = true;
@@ -177,6 +179,7 @@ void FractureXray::Xray_Drag(const Point& touch) {
 
 void FractureXray::lock() {
     Xray_State = 2;
+    stopMoves();
     layout_.move(mask_, kFracture.x, kFracture.y);
     for (VYNImage* piece : pieces()) layout_.move(piece, kFracture.x, kFracture.y);
     VYNSound::stopAllEffects();
@@ -202,6 +205,11 @@ void FractureXray::lock() {
 }
 
 void FractureXray::xray_view(float) { redraw(); }
+
+void FractureXray::stopMoves() {
+    for (VYNImage* piece : pieces()) piece->stopAllActions();
+    mask_->stopAllActions();
+}
 
 void FractureXray::stopView() { VYNTimer::VYNUnschedule(this, &FractureXray::xray_view); }
 
@@ -270,8 +278,7 @@ void FractureXray::Xray_Hide() {
     // The copy follows the room until the view closes, here.
     stopView();
     room_.patient()->scheduleRandomFaces(5.0f);
-    for (VYNImage* piece : pieces()) piece->stopAllActions();
-    mask_->stopAllActions();
+    stopMoves();
     layout_.park(mask_, VYNLayout::kParkedFar, VYNLayout::kParkedFarthest);
     const Point rest = layout_.point(kRest.x, kRest.y);
     for (VYNImage* piece : pieces()) {

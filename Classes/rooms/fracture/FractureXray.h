@@ -94,6 +94,8 @@ private:
         : RoomPart(room), injury_(injury), nodes_(std::move(nodes)) {}
     void build() { Xray_Create(); }
     void lock();
+    // The machine's pieces and mask stop their running moves (the way back).
+    void stopMoves();
     // clearTexture then drawTexture, drawn in one pass over the target.
     void redraw();
     // The body picture, the target and the panel to their z-orders in the view.
