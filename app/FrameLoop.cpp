@@ -113,6 +113,7 @@ void FrameLoop::runFrame() {
     }
     const auto hostStart = std::chrono::steady_clock::now();
     const double processStart = stats_ ? cpuMs(CLOCK_PROCESS_CPUTIME_ID) : 0;
+    const double threadStart = stats_ ? cpuMs(CLOCK_THREAD_CPUTIME_ID) : 0;
     host_.beforeFrame(frame_);
     if (script_) script_->beforeFrame();
     FrameStats::Parts parts;
@@ -151,6 +152,7 @@ void FrameLoop::runFrame() {
         parts.uploadCount = costs.count[stage::FrameCosts::kUpload];
         parts.decodeMs = costs.ms[stage::FrameCosts::kDecode];
         parts.processCpuMs = cpuMs(CLOCK_PROCESS_CPUTIME_ID) - processStart;
+        parts.frameCpuMs = cpuMs(CLOCK_THREAD_CPUTIME_ID) - threadStart;
         stage::Director* director = stage::Director::getInstance();
         FrameStats::Frame f;
         f.updateMs = director->getLastUpdateSeconds() * 1000.0;

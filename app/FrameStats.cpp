@@ -213,6 +213,17 @@ std::string FrameStats::report(int frameWidth, int frameHeight) const {
              "median %.2f frames; opaque fill median %.2f frames; draw calls median %.0f%s\n",
              sceneNames_[scene].c_str(), it->second.size(), s.median, s.p95, s.max, b.median / framePixels,
              o.median / framePixels, dc.median, floor.c_str());
+        // The main thread's own CPU time a frame, beside the frame's wall
+        // time: where they part, the thread waited for its core (or for
+        // the driver's threads).
+        std::vector<double> frameCpu;
+        for (size_t i : steadyOfScene[scene])
+            if (frames_[i].parts.frameCpuMs >= 0) frameCpu.push_back(frames_[i].parts.frameCpuMs);
+        if (!frameCpu.empty()) {
+            const Summary m = summarize(frameCpu);
+            line("stats: steady %s: main thread's CPU a frame median %.3f ms, p95 %.3f ms\n", sceneNames_[scene].c_str(),
+                 m.median, m.p95);
+        }
         // What the slowest of them spent: those at or over the p95, and the
         // few slowest one by one.
         std::vector<size_t> slowest = steadyOfScene[scene];

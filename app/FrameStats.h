@@ -46,6 +46,7 @@ public:
         double trimMs = 0;       // heap pages handed back after a scene switch
         double mainCpuMs = 0;    // main thread's CPU time in update + submit + warm
         double processCpuMs = 0;  // all threads' CPU time in the whole frame
+        double frameCpuMs = -1;   // main thread's CPU time in the whole frame (below 0: not measured)
     };
 
     struct Frame {
