@@ -212,6 +212,37 @@ TEST_F(DiagnosisRoom, AToolDroppedOutsideGoesBackWithoutCompleting) {
     }
 }
 
+// The tools that glide back after a drop head for their own slots: halfway
+// there 0.1 s into their 0.2 s way back.
+TEST_F(DiagnosisRoom, ADroppedToolIsHalfwayToItsSlotAfterATenthOfASecond) {
+    struct Row {
+        int tool;
+        const char* sprite;
+        float slotX, slotY;  // layout units
+    };
+    const Row rows[] = {
+        {Phase1::kThermometer, "Thermometer_Move.png", 660, 778},
+        {Phase1::kBloodPressure, "Blood-Pressure-Machine-Use-1.png", 661, 397},
+        {Phase1::kBloodPressure, "Blood-Pressure-Machine-Use-3.png", 619, 509},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.sprite);
+        openRoom();
+        pick(row.tool);
+        carryTo(at(150, 850));
+        stage::Sprite* tool = byPicture(row.sprite);
+        const Point from = tool->getPosition();
+        const Point slot = at(row.slotX, row.slotY);
+        drop();                  // the first of six frames
+        harness_.stepFrames(5);  // 0.1 s
+        EXPECT_NEAR(tool->getPositionX(), (from.x + slot.x) / 2, 0.05f);
+        EXPECT_NEAR(tool->getPositionY(), (from.y + slot.y) / 2, 0.05f);
+        harness_.stepSeconds(0.3);
+        EXPECT_FALSE(shown(tool));
+        rooms_test::resetGameState();
+    }
+}
+
 TEST_F(DiagnosisRoom, SyrupLeavesTheLipsAsTheyWereAfterADrop) {
     openRoom();
     VYNImage* lips = room->patient()->part(CharacterPart::Lips);
