@@ -9,6 +9,8 @@
 
 #include "GameEntry.h"
 #include "HostStandIn.h"
+#include "SoakFinisher.h"
+#include "StateWriter.h"
 #include "stage/base/Random.h"
 #include "stage/core/Director.h"
 
@@ -68,6 +70,9 @@ float SoakPlayer::coordinate(int extent) {
 }
 
 void SoakPlayer::frame() {
+#ifdef CLINIC_SOAK_WEDGE
+    SoakFinisher::wedgeForTesting();
+#endif
     host_.beforeFrame(totals_.frames);
     GameEntry::nativeRender();
     // A phone's host swaps the surface after every frame, and its driver
@@ -310,9 +315,14 @@ void SoakPlayer::playScreen(const std::string& screen) {
     // The game's own random source follows the same seed, screen by screen.
     stage::Random::getInstance()->seed(mix(options_.seed + 1, screen));
     const long long framesBefore = totals_.frames;
+    runsFinished_ = 0;
+    const bool room = !SoakFinisher::exitsOf(screen).empty();
     for (event_ = 0; event_ < options_.eventsPerScreen; ++event_) {
-        // The game may end (the back key on the first screen) or move on.
-        if (event_ % kReshowEvery == 0 || !stage::Director::getInstance()->getRunningScene()) {
+        if (event_ > 0 && event_ % kReshowEvery == 0) finishRoom(event_ - kReshowEvery, event_ - 1);
+        // The game may end (the back key on the first screen) or move on; a
+        // room is played until its finisher, so one left is shown again.
+        if (event_ % kReshowEvery == 0 || !stage::Director::getInstance()->getRunningScene() ||
+            (room && StateWriter::runningScreenName() != screen)) {
             describe("show the screen");
             cancelAll();
             GameEntry::showScreen(screen);
@@ -320,12 +330,38 @@ void SoakPlayer::playScreen(const std::string& screen) {
         }
         playOneEvent();
     }
+    finishRoom(options_.eventsPerScreen - 1 - (options_.eventsPerScreen - 1) % kReshowEvery,
+               options_.eventsPerScreen - 1);
     cancelAll();
     frame();
     totals_.events += options_.eventsPerScreen;
     ++totals_.screens;
     std::printf("soak: %s: %lld events, %lld frames, seed %u\n", screen.c_str(), options_.eventsPerScreen,
                 totals_.frames - framesBefore, options_.seed);
+    std::fflush(stdout);
+}
+
+void SoakPlayer::finishRoom(long long first, long long last) {
+    const std::vector<SoakFinisher::Exit> exits = SoakFinisher::exitsOf(screen_);
+    // Not a room, or the run itself left it (the next screen is not played).
+    if (exits.empty() || StateWriter::runningScreenName() != screen_) return;
+    const SoakFinisher::Exit exit = exits[static_cast<size_t>(runsFinished_++) % exits.size()];
+    describe("finisher after events %lld-%lld: leave by %s", first, last, SoakFinisher::nameOf(exit));
+    cancelAll();
+    SoakFinisher finisher(options_.width, options_.height, [this](int count) { frames(count); });
+    if (finisher.leave(screen_, exit)) {
+        ++totals_.finishes;
+        return;
+    }
+    ++totals_.wedged;
+    std::string frameOption;
+    if (options_.width != 320 || options_.height != 480)
+        frameOption = " --frame " + std::to_string(options_.width) + "x" + std::to_string(options_.height);
+    std::printf("soak: WEDGED: %s is not left by %s after events %lld-%lld of seed %u\n"
+                "soak: what the finisher did:\n%s"
+                "soak: replay: %s --seed %u --screen %s --events %lld%s\n",
+                screen_.c_str(), SoakFinisher::nameOf(exit), first, last, options_.seed, finisher.steps().c_str(),
+                options_.program.c_str(), options_.seed, screen_.c_str(), last + 1, frameOption.c_str());
     std::fflush(stdout);
 }
 

@@ -1,7 +1,9 @@
 // clinic_soak: seeded random play over every screen the game knows, headless,
 // through the game's entry points as a phone's host drives them. Any crash or
 // sanitizer report ends the process with the event being played on standard
-// error, so the run can be repeated with the same options.
+// error, so the run can be repeated with the same options. A room that the
+// finisher cannot leave after a run (SoakPlayer.h) is reported with the
+// command that replays it, and the exit status is 1.
 //
 //   clinic_soak [--seed N] [--events N] [--screen NAME]... [--frame WxH]
 //               [--writable-dir DIR] [--state-out FILE] [--list]
@@ -91,6 +93,7 @@ bool number(const char* text, long long min, long long max, long long& out) {
 int main(int argc, char** argv) {
     HeapPolicy::apply();
     SoakPlayer::Options options;
+    options.program = std::filesystem::path(argv[0]).filename().string();
     std::string writableDir, stateOut;
     bool list = false;
     for (int i = 1; i < argc; ++i) {
@@ -167,9 +170,10 @@ int main(int argc, char** argv) {
     }
     SoakPlayer player(options, host);
     const SoakPlayer::Totals totals = player.run();
-    std::printf("soak: %d screens, %lld events, %lld frames, seed %u: no crash\n", totals.screens, totals.events,
-                totals.frames, options.seed);
-    int status = 0;
+    std::printf("soak: %d screens, %lld events, %lld frames, seed %u: no crash; rooms left by the finisher %d, "
+                "wedged %d\n",
+                totals.screens, totals.events, totals.frames, options.seed, totals.finishes, totals.wedged);
+    int status = totals.wedged > 0 ? 1 : 0;
     if (!stateOut.empty() && !StateWriter::write(stateOut)) status = 1;
     if (ownDir) {
         std::filesystem::remove_all(writableDir, ec);
