@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "GameEntry.h"
 #include "StateWriter.h"
@@ -77,8 +78,7 @@ stage::Sprite* find(const std::string& picture, bool shown) {
 
 }  // namespace
 
-SoakFinisher::SoakFinisher(int width, int height, Frames frames)
-    : width_(width), height_(height), frames_(std::move(frames)) {}
+SoakFinisher::SoakFinisher(Frames frames) : frames_(std::move(frames)) {}
 
 std::vector<SoakFinisher::Exit> SoakFinisher::exitsOf(const std::string& screen) {
     if (screen == "Phase1" || screen == "Phase2" || screen == "DressupView") return {Exit::Next, Exit::Home, Exit::Back};

@@ -24,7 +24,7 @@ public:
     // Plays `count` frames of the game.
     using Frames = std::function<void(int count)>;
 
-    SoakFinisher(int width, int height, Frames frames);
+    explicit SoakFinisher(Frames frames);
 
     // The exits `screen` has, in the order the finisher takes them run after
     // run; none for a screen that is not a room.
@@ -52,7 +52,6 @@ private:
     void pushStraightUp(float x, float y);
     void note(const std::string& step);
 
-    int width_, height_;
     Frames frames_;
     std::string steps_;
 };

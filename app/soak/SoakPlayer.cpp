@@ -348,7 +348,7 @@ void SoakPlayer::finishRoom(long long first, long long last) {
     const SoakFinisher::Exit exit = exits[static_cast<size_t>(runsFinished_++) % exits.size()];
     describe("finisher after events %lld-%lld: leave by %s", first, last, SoakFinisher::nameOf(exit));
     cancelAll();
-    SoakFinisher finisher(options_.width, options_.height, [this](int count) { frames(count); });
+    SoakFinisher finisher([this](int count) { frames(count); });
     if (finisher.leave(screen_, exit)) {
         ++totals_.finishes;
         return;
