@@ -339,7 +339,7 @@ TEST_F(DesignTest, APencilPaintsTheColourItsButtonShows) {
         ASSERT_FALSE(d->fetchMulticolorOn());
         stage::Node* tinted = tintUnder(Harness::findByTag(Paint2_Button_Panel_Menu, 2000 + pencil));
         ASSERT_NE(tinted, nullptr);
-        const stage::Color3B shows = static_cast<stage::Sprite*>(tinted)->getColor();
+        const stage::Color3B shows = tinted->getColor();
         harness_.drag(Point(60, static_cast<float>(y)), Point(100, static_cast<float>(y)), 4);
         EXPECT_EQ(canvasAt(Point(80, static_cast<float>(y))), (std::vector<int>{shows.r, shows.g, shows.b, 255}));
         y -= 30;
