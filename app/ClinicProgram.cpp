@@ -123,6 +123,7 @@ int ClinicProgram::run(int argc, char** argv) {
             return 2;
         }
     }
+    if (options.check) return 0;
     if (!options.headless && options.fast)
         STAGE_LOGW(kTag, "--fast in a window: frames follow one another as fast as they can");
 
@@ -174,6 +175,11 @@ int ClinicProgram::run(int argc, char** argv) {
 
     HostStandIn host;
     host.install();
+    // A phone shows its share sheet; the window shows where the picture went.
+    if (window) {
+        GameWindow* shownIn = window.get();
+        host.onPictureSaved([shownIn](const std::string& path) { shownIn->showInTitle("picture saved to " + path, 5.0); });
+    }
     if (options.banner) host.sendBannerAfterFirstFrame(*options.banner);
     if (options.adReady) host.sendAdReadyAfterFirstFrame();
     installStopSignals();

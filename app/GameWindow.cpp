@@ -11,6 +11,7 @@
 namespace {
 
 const char* kTag = "clinic";
+const char* kTitle = "Clinic";
 
 // With no display SDL falls back to drivers that show nothing; unless they
 // were asked for, that is no window at all.
@@ -91,7 +92,7 @@ std::unique_ptr<GameWindow> GameWindow::open(int width, int height) {
         STAGE_LOGI(kTag, "the %dx%d frame does not fit the screen: shown scaled down to %dx%d (it still renders at %dx%d)",
                    width, height, shownWidth, shownHeight, width, height);
     std::unique_ptr<GameWindow> w(new GameWindow());
-    w->context_ = stage::GLContext::createWindow("Clinic", width, height, shownWidth, shownHeight);
+    w->context_ = stage::GLContext::createWindow(kTitle, width, height, shownWidth, shownHeight);
     if (w->context_ && showsNothing()) w->context_.reset();
     if (!w->context_) {
         STAGE_LOGE(kTag, "cannot open a %dx%d window (is there a display? try --headless)", width, height);
@@ -102,7 +103,20 @@ std::unique_ptr<GameWindow> GameWindow::open(int width, int height) {
 
 GameWindow::~GameWindow() = default;
 
-void GameWindow::swapBuffers() { context_->swapBuffers(); }
+void GameWindow::swapBuffers() {
+    if (titleUntilMs_ != 0 && SDL_GetTicks64() >= titleUntilMs_) {
+        titleUntilMs_ = 0;
+        if (SDL_Window* window = SDL_GL_GetCurrentWindow()) SDL_SetWindowTitle(window, kTitle);
+    }
+    context_->swapBuffers();
+}
+
+void GameWindow::showInTitle(const std::string& text, double seconds) {
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    if (!window) return;
+    SDL_SetWindowTitle(window, (std::string(kTitle) + ": " + text).c_str());
+    titleUntilMs_ = SDL_GetTicks64() + static_cast<uint64_t>(seconds * 1000.0);
+}
 
 int GameWindow::width() const { return context_->width(); }
 

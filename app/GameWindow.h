@@ -4,7 +4,9 @@
 // too big for the screen is still rendered at its size, and shown scaled
 // down in a window that fits (90 % of the usable height, 95 % of the width).
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 namespace stage {
 class GLContext;
@@ -21,6 +23,9 @@ public:
     ~GameWindow();
 
     void swapBuffers();
+    // The window's title reads "Clinic: <text>" for `seconds`, then "Clinic"
+    // again (checked at each swap).
+    void showInTitle(const std::string& text, double seconds);
     // Frame size in pixels (what the game renders at).
     int width() const;
     int height() const;
@@ -31,4 +36,5 @@ public:
 private:
     GameWindow() = default;
     std::unique_ptr<stage::GLContext> context_;
+    uint64_t titleUntilMs_ = 0;  // 0: the plain title
 };

@@ -72,13 +72,16 @@ void HostStandIn::sendAdReadyAfterFirstFrame() { pending_.push_back({Callback::A
 
 void HostStandIn::onHostCall(const std::string& classPath, const std::string& method,
                              const std::string& argText, const std::string& stringArg) {
-    STAGE_LOGI(kTag, "host call: class %s, method %s, argument %s", classPath.c_str(),
+    STAGE_LOGD(kTag, "host call: class %s, method %s, argument %s", classPath.c_str(),
                method.c_str(), argText.c_str());
     calls_.push_back(classPath + "." + method + "(" + argText + ")");
     if (method == "SaveImageAndroidJNI") {
         std::string saved;
         if (savePicture(stringArg, saved)) {
+            // What the player sees of a share on the desktop: this line (at
+            // info, above the host calls) and whatever onPictureSaved shows.
             STAGE_LOGI(kTag, "picture saved to %s", saved.c_str());
+            if (onPictureSaved_) onPictureSaved_(saved);
             // The share sheet closes later, on a frame of its own.
             pending_.push_back({Callback::ShareDone, "", frameIndex_ + 1});
         }
@@ -99,15 +102,15 @@ void HostStandIn::beforeFrame(long long frameIndex) {
     for (const Pending& p : due) {
         switch (p.callback) {
             case Callback::ScaleMyView:
-                STAGE_LOGI(kTag, "host callback: ScaleMyView(\"%s\")", p.arg.c_str());
+                STAGE_LOGD(kTag, "host callback: ScaleMyView(\"%s\")", p.arg.c_str());
                 GameEntry::ScaleMyView(p.arg);
                 break;
             case Callback::AdReady:
-                STAGE_LOGI(kTag, "host callback: isAdColonyAdAvailable()");
+                STAGE_LOGD(kTag, "host callback: isAdColonyAdAvailable()");
                 GameEntry::isAdColonyAdAvailable();
                 break;
             case Callback::ShareDone:
-                STAGE_LOGI(kTag, "host callback: saveShareCallback()");
+                STAGE_LOGD(kTag, "host callback: saveShareCallback()");
                 GameEntry::saveShareCallback();
                 break;
         }

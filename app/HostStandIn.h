@@ -1,12 +1,13 @@
 #pragma once
 // Plays the Java host when no JVM is present. Every host call the game makes
-// is logged with its class, method and argument. "SaveImageAndroidJNI" copies
+// is logged with its class, method and argument (at debug level). "SaveImageAndroidJNI" copies
 // the named picture from the writable directory into the pictures folder
 // beside it (what saving to a phone's gallery does) and then, on the next
 // frame, calls back saveShareCallback as a host does when its share sheet
 // closes. A banner value and "ad ready" can be sent after the first frame,
 // as a host with a banner ad or a rewarded video would.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ public:
     // the picture is missing or the copy fails. `savedPath` gets the copy.
     static bool savePicture(const std::string& name, std::string& savedPath);
 
+    // Called with the copy's path each time a picture is saved (after the
+    // "picture saved to" line, which is logged at info level).
+    void onPictureSaved(std::function<void(const std::string&)> shown) { onPictureSaved_ = std::move(shown); }
+
     // Host calls seen, as "class.method(arg)" (sensitive arguments hidden).
     const std::vector<std::string>& calls() const { return calls_; }
 
@@ -61,4 +66,5 @@ private:
     long long frameIndex_ = 0;
     std::vector<Pending> pending_;
     std::vector<std::string> calls_;
+    std::function<void(const std::string&)> onPictureSaved_;
 };

@@ -29,6 +29,7 @@ enum LongOnly {
     kAdReady,
     kScreen,
     kHelp,
+    kCheck,
 };
 
 // The largest frame side accepted: beyond it GL drivers refuse the surface.
@@ -102,6 +103,7 @@ bool Options::parse(int argc, char** argv, Options& out, std::string& error) {
         {"ad-ready", no_argument, nullptr, kAdReady},
         {"screen", required_argument, nullptr, kScreen},
         {"help", no_argument, nullptr, kHelp},
+        {"check", no_argument, nullptr, kCheck},
         {nullptr, 0, nullptr, 0},
     };
     out = Options();
@@ -181,6 +183,7 @@ bool Options::parse(int argc, char** argv, Options& out, std::string& error) {
                 }
                 out.screen = value;
                 break;
+            case kCheck: out.check = true; break;
             case kHelp:
             case 'h': out.help = true; break;
             case ':':
@@ -249,6 +252,9 @@ std::string Options::helpText() {
         "                       NAME; an unknown NAME stops clinic with status 2\n"
         "                       before anything runs. NAME is one of:\n" +
         screenList() +
+        "  --check              check the options, the screen name and the whole\n"
+        "                       script, then exit without opening or running\n"
+        "                       anything (status 0 or 2)\n"
         "  --help               this text\n"
         "\n"
         "Headless without --script, --seconds or --frames runs until interrupted;\n"

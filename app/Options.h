@@ -42,6 +42,8 @@ public:
     // this class (empty: none).
     std::string screen;
     bool help = false;
+    // Check the options, the screen name and the script, then exit.
+    bool check = false;
 
     // False with `error` set when an option is unknown, lacks its value or
     // has a value that does not fit.

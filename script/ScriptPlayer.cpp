@@ -87,7 +87,7 @@ bool ScriptPlayer::start(const ScriptCommand& c) {
             GameEntry::nativeOnResume();
             return true;
         case ScriptCommand::Kind::Host:
-            STAGE_LOGI(kTag, "line %d: host callback %s(%s)", c.line, c.name.c_str(),
+            STAGE_LOGD(kTag, "line %d: host callback %s(%s)", c.line, c.name.c_str(),
                        c.hasArg ? ("\"" + c.arg + "\"").c_str() : "");
             if (c.name == "ScaleMyView")
                 GameEntry::ScaleMyView(c.arg);
@@ -135,14 +135,14 @@ void ScriptPlayer::afterFrame() {
             const std::string path = shotDir_ + c->name;
             if (outputs_.shot && outputs_.shot(path)) {
                 shots_.push_back(path);
-                STAGE_LOGI(kTag, "line %d: shot %s", c->line, path.c_str());
+                STAGE_LOGD(kTag, "line %d: shot %s", c->line, path.c_str());
             } else {
                 ++failures_;
                 STAGE_LOGE(kTag, "line %d: could not write the shot %s", c->line, path.c_str());
             }
         } else {
             if (outputs_.state && outputs_.state(c->name)) {
-                STAGE_LOGI(kTag, "line %d: state %s", c->line, c->name.c_str());
+                STAGE_LOGD(kTag, "line %d: state %s", c->line, c->name.c_str());
             } else {
                 ++failures_;
                 STAGE_LOGE(kTag, "line %d: could not write the state %s", c->line, c->name.c_str());

@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages needed to build, test and play the game.
+# Installs the Debian 12 packages the game needs, as one of two sets:
+#   bash tools/setup.sh play   what building and playing the game needs
+#                              (the JDK is there for its JNI headers)
+#   bash tools/setup.sh [test] that, and what the tests, the benchmarks and
+#                              the fuzzing build add (the default)
 # Idempotent: packages already present are not touched. As root it runs
 # apt-get itself, one line per step, with apt's and dpkg's output in a log
 # file; as another user it prints the one line to run as root.
 set -euo pipefail
+
+profile="${1:-test}"
+case "$profile" in
+  play|test) ;;
+  *) echo "setup: unknown set \"$profile\" (play or test)" >&2; exit 2 ;;
+esac
 
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -14,11 +24,14 @@ packages=(
   libplist-dev
   nlohmann-json3-dev
   libmpg123-dev libvorbis-dev libfaad-dev libsamplerate0-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
   openjdk-17-jdk-headless
-  xvfb xauth
 )
+if [ "$profile" = test ]; then
+  packages+=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-14-dev
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -219,6 +219,18 @@ TEST_F(ClinicRun, BadScriptsAreRefusedBeforeAnythingRuns) {
         EXPECT_FALSE(fs::exists(dir_ + "/end.json")) << c.why;
         EXPECT_FALSE(fs::exists(dir_ + "/data")) << c.why;
     }
+    // --check makes the same checks and then runs nothing, nor opens a
+    // window, whether the script is good or missing.
+    writeAll(dir_ + "/good.script", "wait 1\nshot one\n");
+    for (const char* script : {"good.script", "bad.script"}) {
+        const bool good = std::string(script) == "good.script";
+        Outcome r = clinic(std::string("--check --script ") + script + " --shot-dir shots --state-out end.json "
+                           "--writable-dir data", "env -u DISPLAY -u WAYLAND_DISPLAY ");
+        EXPECT_EQ(r.status, good ? 0 : 2) << script << ":\n" << r.err;
+        EXPECT_FALSE(fs::exists(dir_ + "/shots")) << script;
+        EXPECT_FALSE(fs::exists(dir_ + "/end.json")) << script;
+        EXPECT_FALSE(fs::exists(dir_ + "/data")) << script;
+    }
 }
 
 TEST_F(ClinicRun, BadOptionsAreRefusedAndHelpListsTheOptions) {

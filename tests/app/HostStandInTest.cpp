@@ -94,6 +94,8 @@ TEST_F(HostStandInTest, HostCallIsLoggedAndShareCallbackComesOnTheNextFrame) {
     writeAll(writable_ + "/Image_Save.png", "picture");
     HostStandIn host;
     host.install();
+    std::vector<std::string> shown;
+    host.onPictureSaved([&](const std::string& path) { shown.push_back(path); });
     stage::LogCapture log;
     host.beforeFrame(4);
     EXPECT_EQ(stage::JniBridge::callStaticMethod(kJni, "SaveImageAndroidJNI", kTakesString,
@@ -104,6 +106,19 @@ TEST_F(HostStandInTest, HostCallIsLoggedAndShareCallbackComesOnTheNextFrame) {
     ASSERT_EQ(host.calls().size(), 1u);
     EXPECT_EQ(host.calls()[0], "com/nalvek/tarsel/jni/AndroidJNI.SaveImageAndroidJNI(\"Image_Save.png\")");
     EXPECT_TRUE(fs::exists(writable_ + "-pictures/Image_Save.png"));
+    // Where the picture went is shown, and logged above the host calls' level,
+    // so that a quiet log still tells the player.
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(fs::path(shown[0]), fs::path(writable_ + "-pictures/Image_Save.png"));
+    for (const stage::LogLine& line : log.lines()) {
+        if (line.text.rfind("host call:", 0) == 0) {
+            EXPECT_EQ(line.priority, stage::LogPriority::Debug) << line.text;
+        }
+        if (line.text.rfind("picture saved to ", 0) == 0) {
+            EXPECT_EQ(line.priority, stage::LogPriority::Info);
+        }
+    }
+    EXPECT_TRUE(log.contains("picture saved to " + shown[0]));
     EXPECT_FALSE(log.contains("Sharing Done"));
     host.beforeFrame(5);
     EXPECT_EQ(log.count("Sharing Done"), 1);

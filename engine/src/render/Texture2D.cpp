@@ -226,7 +226,7 @@ void Texture2D::upload() {
         // Rows are uploaded top row first; texture coordinates put v = 0 at
         // the top row accordingly.
         if (pixels_.empty() && !sourceFile_.empty()) {
-            if (letGo_) STAGE_LOGI("TEXTURE", "reading %s again: it is drawn again after its GL copy was let go", sourceFile_.c_str());
+            if (letGo_) STAGE_LOGD("TEXTURE", "reading %s again: it is drawn again after its GL copy was let go", sourceFile_.c_str());
             reloadPixels();
         }
         letGo_ = false;
