@@ -5,34 +5,120 @@
 # With CI=true in the environment (as .ci/run sets it) compiler warnings are
 # errors. CLINIC_JOBS sets how many compile and test jobs run at once
 # (default: one per core).
+#
+# Each step prints one line as it starts and keeps its build and test output
+# in a log file that line names (failures are printed from it). The output
+# ends with one verdict block: every step adds its outcome to `verdict` (one
+# line each) and what it left out, with why, to `skipped`.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash tools/setup.sh
+bash tools/setup.sh test
 
 jobs="${CLINIC_JOBS:-$(nproc)}"
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
 status=0
+verdict=()
+skipped=()
+
+label() {
+  case "$1" in
+    plain) echo "plain build" ;;
+    asan) echo "sanitizer build" ;;
+    *) echo "$1 build" ;;
+  esac
+}
+
+# Skipped tests with their reasons; a test skipped the same way in several
+# builds is listed once, with the builds.
+declare -A skippedIn=()
+skipOrder=()
+
 for flavour in plain asan; do
   dir="build/$flavour"
+  log="$dir/test.log"
+  mkdir -p "$dir"
   sanitize=OFF
   [ "$flavour" = asan ] && sanitize=ON
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLINIC_WERROR=$werror \
-        -DCLINIC_SANITIZE=$sanitize -DCLINIC_BENCHMARKS=$([ "$flavour" = plain ] && echo ON || echo OFF) >/dev/null
-  cmake --build "$dir" -j "$jobs"
-  echo "== tests ($flavour build) =="
+  echo "test: $(label "$flavour"): building and running the tests in $dir (output in $log)"
+  if ! { cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLINIC_WERROR=$werror \
+           -DCLINIC_SANITIZE=$sanitize -DCLINIC_BENCHMARKS=$([ "$flavour" = plain ] && echo ON || echo OFF) &&
+         cmake --build "$dir" -j "$jobs"; } >"$log" 2>&1; then
+    echo "test: the $(label "$flavour") failed to build; the last lines of $log:"
+    tail -n 40 "$log"
+    verdict+=("$(label "$flavour"): does not build (see $log)")
+    status=1
+    continue
+  fi
   if ! (cd "$dir" && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        ctest --output-on-failure -j "$jobs" --timeout 600); then
+        ctest --output-on-failure -j "$jobs" --timeout 600) >>"$log" 2>&1; then
     status=1
   fi
-  # ctest names a skipped test but not why: show the reason each one gave.
-  awk '/^[0-9]+\/[0-9]+ Testing: /{name=$3} prev ~ /: Skipped$/ {print "skipped: " name ": " $0} {prev=$0}' \
-      "$dir/Testing/Temporary/LastTest.log" 2>/dev/null || true
+  summary="$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1 || true)"
+  if [ -z "$summary" ]; then
+    verdict+=("$(label "$flavour"): the tests did not run (see $log)")
+    status=1
+  else
+    total="${summary##* out of }"
+    failed="$(echo "$summary" | sed -E 's/.*, ([0-9]+) tests? failed.*/\1/')"
+    verdict+=("$(label "$flavour"): $((total - failed))/$total tests passed")
+    if [ "$failed" -ne 0 ]; then
+      echo "test: $failed tests failed in the $(label "$flavour") (their output is in $log):"
+      sed -n '/^The following tests FAILED:/,/^Errors while running CTest/p' "$log" | grep -E '^\s+[0-9]+ - ' || true
+      verdict+=("  failed: $failed (listed above; output in $log)")
+    fi
+  fi
+  # ctest names a skipped test but not why: the reason each one gave.
+  while IFS= read -r line; do
+    [ -n "$line" ] || continue
+    if [ -z "${skippedIn[$line]+set}" ]; then
+      skippedIn[$line]="$(label "$flavour")"
+      skipOrder+=("$line")
+    else
+      skippedIn[$line]+=", $(label "$flavour")"
+    fi
+  done < <(awk '/^[0-9]+\/[0-9]+ Testing: /{name=$3} prev ~ /: Skipped$/ {print name ": " $0} {prev=$0}' \
+             "$dir/Testing/Temporary/LastTest.log" 2>/dev/null || true)
 done
+for line in "${skipOrder[@]}"; do
+  skipped+=("$line (${skippedIn[$line]})")
+done
+
 fuzz_seconds="${CLINIC_FUZZ_SECONDS:-30}"
 if [ "$fuzz_seconds" != 0 ]; then
-  echo "== fuzz targets (${fuzz_seconds} s each) =="
-  bash tools/fuzz.sh "$fuzz_seconds" || status=1
+  mkdir -p build
+  log="build/fuzz-run.log"
+  echo "test: fuzz targets, ${fuzz_seconds} s each (output in $log)"
+  fuzz_status=0
+  bash tools/fuzz.sh "$fuzz_seconds" >"$log" 2>&1 || fuzz_status=$?
+  # fuzz.sh ends with one "fuzz: TARGET: ... N crashes ..." line per target.
+  results="$(grep -E '^fuzz: [^ ]+: .* [0-9]+ crashes' "$log" || true)"
+  if [ -z "$results" ]; then
+    echo "test: the fuzz targets did not run; the last lines of $log:"
+    tail -n 20 "$log"
+    verdict+=("fuzz: did not run (see $log)")
+    status=1
+  else
+    echo "$results"
+    targets="$(echo "$results" | wc -l)"
+    crashes="$(echo "$results" | sed -E 's/.* ([0-9]+) crashes.*/\1/' | awk '{n += $1} END {print n + 0}')"
+    where=""
+    [ "$crashes" -eq 0 ] || where=" (inputs in build/fuzz/crashes/)"
+    verdict+=("fuzz: $targets targets, $crashes crashes$where")
+  fi
+  [ "$fuzz_status" -eq 0 ] || status=1
+else
+  skipped+=("fuzz targets: CLINIC_FUZZ_SECONDS is 0")
 fi
+
+echo
+echo "== verdict =="
+for line in "${verdict[@]}"; do echo "$line"; done
+if [ ${#skipped[@]} -eq 0 ]; then
+  echo "skipped: nothing"
+else
+  for line in "${skipped[@]}"; do echo "skipped: $line"; done
+fi
+if [ "$status" -eq 0 ]; then echo "result: pass"; else echo "result: FAIL"; fi
 exit $status
