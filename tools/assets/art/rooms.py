@@ -352,11 +352,12 @@ def icon_arrow(ctx):
     fill_stroke(ctx, WHITE, OUTLINE, 4)
 
 
-def icon_cross_x(ctx):
+def icon_cross_x(ctx, half=28, thick=8):
+    # two bars `half` long each way from the middle, `thick` wide each way
     for a in (math.pi / 4, -math.pi / 4):
         ctx.save()
         ctx.rotate(a)
-        rrect(ctx, -28, -8, 56, 16, 8)
+        rrect(ctx, -half, -thick, 2 * half, 2 * thick, thick)
         ctx.restore()
         fill_stroke(ctx, WHITE, OUTLINE, 4)
 
@@ -371,16 +372,6 @@ def next_button(name, w, h):
     return round_button(w, h, GREEN, icon_arrow)
 
 
-def icon_cross_big(ctx):
-    # a cross filling the button's face, for a close button a finger must find
-    for a in (math.pi / 4, -math.pi / 4):
-        ctx.save()
-        ctx.rotate(a)
-        rrect(ctx, -38, -9, 76, 18, 9)
-        ctx.restore()
-        fill_stroke(ctx, WHITE, OUTLINE, 4)
-
-
 @picture(r"Menu_close\.png")
 def close_button(name, w, h):
     return round_button(w, h, RED, icon_cross_x)
@@ -388,7 +379,8 @@ def close_button(name, w, h):
 
 @picture(r"injury_Close-Button\.png")
 def board_close_button(name, w, h):
-    return round_button(w, h, RED, icon_cross_big)
+    # the cross fills the button's face: a close button a finger must find
+    return round_button(w, h, RED, lambda ctx: icon_cross_x(ctx, half=38, thick=9))
 
 
 @picture(r"Penal-2 - NEW\.png")
