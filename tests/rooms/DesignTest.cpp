@@ -38,7 +38,7 @@ const float kU = (320.f / 768 + 480.f / 1024) / 2;  // the layout scale
 class DesignTest : public rooms_test::RoomTest {
 protected:
     void SetUp() override {
-        if (!gl_.start()) GTEST_SKIP() << "no headless GL context";
+        STAGE_SKIP_WITHOUT_GL(gl_.start(), "no headless GL context");
     }
     void TearDown() override { gl_.stop(); }
 

@@ -261,7 +261,7 @@ namespace {
 class DressupSnapshotTest : public DressupViewTest {
 protected:
     void SetUp() override {
-        if (!gl_.start()) GTEST_SKIP() << "no headless GL context";
+        STAGE_SKIP_WITHOUT_GL(gl_.start(), "no headless GL context");
     }
     void TearDown() override {
         VYNNavigation::resume();

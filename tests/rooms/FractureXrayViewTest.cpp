@@ -29,7 +29,7 @@ void forEachNode(stage::Node* root, const std::function<void(stage::Node*)>& f) 
 class FractureXrayView : public FractureTest {
 protected:
     void SetUp() override {
-        if (!gl_.start()) GTEST_SKIP() << "no headless GL context";
+        STAGE_SKIP_WITHOUT_GL(gl_.start(), "no headless GL context");
     }
     void TearDown() override { gl_.stop(); }
 

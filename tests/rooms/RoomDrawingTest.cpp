@@ -33,7 +33,7 @@ int differingPixels(const stage::Image& a, const stage::Image& b) {
 class RoomDrawing : public FractureTest {
 protected:
     void SetUp() override {
-        if (!gl_.start()) GTEST_SKIP() << "no headless GL context";
+        STAGE_SKIP_WITHOUT_GL(gl_.start(), "no headless GL context");
     }
     void TearDown() override { gl_.stop(); }
 

@@ -18,6 +18,7 @@
 #include "stage/scene/Scene.h"
 #include "stage/scene/Sprite.h"
 #include "stage_test/Harness.h"
+#include "stage_test/HeadlessScreen.h"
 
 using stage::Point;
 using stage::testing::Harness;
@@ -73,10 +74,8 @@ TEST(ToolkitDemoTest, DrawsOnTheHeadlessContext) {
     Harness h;
     stage::HostSurface::attach(320, 480, stage::Size(320, 480));
     stage::Renderer* renderer = stage::HostSurface::renderer();
-    if (!renderer) {
-        stage::HostSurface::detach();
-        GTEST_SKIP() << "no GL on this machine";
-    }
+    if (!renderer) stage::HostSurface::detach();
+    STAGE_SKIP_WITHOUT_GL(renderer != nullptr, "no GL on this machine");
     stage::Scene* scene = ToolkitDemo::scene();
     h.runScene(scene);
     ToolkitDemo* demo = demoOf(scene);

@@ -28,7 +28,7 @@ namespace {
 class WarmedScreen : public screens_test::ScreensTest {
 protected:
     void SetUp() override {
-        if (!gl_.start()) GTEST_SKIP() << "no headless GL context";
+        STAGE_SKIP_WITHOUT_GL(gl_.start(), "no headless GL context");
     }
     void TearDown() override { gl_.stop(); }
 

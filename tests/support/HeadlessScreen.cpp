@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "stage/base/AutoreleasePool.h"
 #include "stage/core/Director.h"
@@ -19,6 +20,11 @@ GLContext* sharedContext() {
 }
 
 }  // namespace
+
+bool HeadlessScreen::glRequired() {
+    const char* ci = std::getenv("CI");
+    return ci && std::string(ci) == "true";
+}
 
 bool HeadlessScreen::start() {
     context_ = sharedContext();

@@ -23,7 +23,7 @@ const int kTolerance = 8;
 class NodeWrappersRender : public ::testing::Test, public toolkit_test::ToolkitScene {
 protected:
     void SetUp() override {
-        if (!gl_.start()) GTEST_SKIP() << "no headless GL context";
+        STAGE_SKIP_WITHOUT_GL(gl_.start(), "no headless GL context");
 
         const std::string& dir = harness.writableDir();
         toolkit_test::writeSolid(dir, "base40.png", 40, 40, kWhite);

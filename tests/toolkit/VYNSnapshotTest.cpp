@@ -44,7 +44,7 @@ bool hasTemporaryFile(const std::string& dir) {
 class Snapshot : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!gl_.start()) GTEST_SKIP() << "no headless GL context";
+        STAGE_SKIP_WITHOUT_GL(gl_.start(), "no headless GL context");
         // A layer whose bottom half is green: 240 design points high.
         layer_ = stage::LayerColor::create(stage::Color4B(0, 200, 0, 255), 320, 240);
         t_.scene->addChild(layer_);
