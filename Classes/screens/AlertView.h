@@ -39,6 +39,8 @@ public:
                       static_cast<stage::CallFuncOSelector>(secondMethod));
     }
 
+    // The layer's own init() stays visible beside this one.
+    using stage::Layer::init;
     bool init(const std::string& title, const std::string& message, const std::string& firstButtonText,
               const std::string& secondButtonText, stage::Ref* target, stage::CallFuncOSelector firstMethod,
               stage::CallFuncOSelector secondMethod);

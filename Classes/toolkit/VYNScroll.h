@@ -37,6 +37,8 @@ public:
     // strip's menu items in order; `padding` is the gap between items.
     static VYNScroll* create(stage::Array* items, float padding, const stage::Point& anchor,
                              SlideDirection1 direction);
+    // The layer's own init() stays visible beside this one.
+    using stage::Layer::init;
     bool init(stage::Array* items, float padding, const stage::Point& anchor, SlideDirection1 direction);
 
     // Right (horizontal) or top (vertical) end of the strip to the window's

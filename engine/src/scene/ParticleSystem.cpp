@@ -173,18 +173,28 @@ float ParticleSystem::rand11() {
     return std::uniform_real_distribution<float>(-1.f, 1.f)(rng_);
 }
 
+Color4F ParticleSystem::variedColor(const Color4F& base, const Color4F& variance) {
+    const float a = rand11();
+    const float b = rand11();
+    const float g = rand11();
+    const float r = rand11();
+    return Color4F(clamp01(base.r + variance.r * r), clamp01(base.g + variance.g * g), clamp01(base.b + variance.b * b),
+                   clamp01(base.a + variance.a * a));
+}
+
 void ParticleSystem::addParticle() {
     if (count_ >= config_.maxParticles) return;
     Particle& p = particles_[static_cast<size_t>(count_)];
     const ParticleConfig& c = config_;
     p.timeToLive = std::max(0.f, c.life + c.lifeVar * rand11());
-    p.pos = Point(c.sourcePositionVar.x * rand11(), c.sourcePositionVar.y * rand11());
-    Color4F start(clamp01(c.startColor.r + c.startColorVar.r * rand11()),
-                  clamp01(c.startColor.g + c.startColorVar.g * rand11()),
-                  clamp01(c.startColor.b + c.startColorVar.b * rand11()),
-                  clamp01(c.startColor.a + c.startColorVar.a * rand11()));
-    Color4F end(clamp01(c.endColor.r + c.endColorVar.r * rand11()), clamp01(c.endColor.g + c.endColorVar.g * rand11()),
-                clamp01(c.endColor.b + c.endColorVar.b * rand11()), clamp01(c.endColor.a + c.endColorVar.a * rand11()));
+    // The draws that make up one value are taken one statement each, in a
+    // fixed order (the order in which a call's arguments are evaluated is
+    // the compiler's choice): y before x, alpha, blue, green, then red.
+    const float posY = rand11();
+    const float posX = rand11();
+    p.pos = Point(c.sourcePositionVar.x * posX, c.sourcePositionVar.y * posY);
+    const Color4F start = variedColor(c.startColor, c.startColorVar);
+    const Color4F end = variedColor(c.endColor, c.endColorVar);
     float life = std::max(p.timeToLive, 1e-6f);
     p.color = start;
     p.deltaColor = Color4F((end.r - start.r) / life, (end.g - start.g) / life, (end.b - start.b) / life,

@@ -77,6 +77,8 @@ public:
 
 private:
     float rand11();
+    // base + variance * (a draw in [-1, 1]) per channel, clamped to [0, 1].
+    Color4F variedColor(const Color4F& base, const Color4F& variance);
     void addParticle();
     void loadTexture(const std::string& what);
 
