@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the project twice (plain, and with AddressSanitizer +
-# UndefinedBehaviorSanitizer) and runs every test in both builds, then runs
-# each loader's fuzz target for CLINIC_FUZZ_SECONDS (default 30; 0 skips).
+# Builds the project three times (plain, with AddressSanitizer +
+# UndefinedBehaviorSanitizer, and plain with clang) and runs every test in
+# each build, then runs each loader's fuzz target for CLINIC_FUZZ_SECONDS
+# (default 30; 0 skips).
 # With CI=true in the environment (as .ci/run sets it) compiler warnings are
 # errors. CLINIC_JOBS sets how many compile and test jobs run at once
 # (default: one per core).
@@ -35,15 +36,17 @@ label() {
 declare -A skippedIn=()
 skipOrder=()
 
-for flavour in plain asan; do
+for flavour in plain asan clang; do
   dir="build/$flavour"
   log="$dir/test.log"
   mkdir -p "$dir"
   sanitize=OFF
   [ "$flavour" = asan ] && sanitize=ON
+  compilers=()
+  [ "$flavour" = clang ] && compilers=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
   echo "test: $(label "$flavour"): building and running the tests in $dir (output in $log)"
   if ! { cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLINIC_WERROR=$werror \
-           -DCLINIC_SANITIZE=$sanitize -DCLINIC_BENCHMARKS=$([ "$flavour" = plain ] && echo ON || echo OFF) &&
+           -DCLINIC_SANITIZE=$sanitize -DCLINIC_BENCHMARKS=$([ "$flavour" = plain ] && echo ON || echo OFF) "${compilers[@]}" &&
          cmake --build "$dir" -j "$jobs"; } >"$log" 2>&1; then
     echo "test: the $(label "$flavour") failed to build; the last lines of $log:"
     tail -n 40 "$log"
