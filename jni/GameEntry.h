@@ -69,10 +69,10 @@ public:
     // elements) of the kind that says how to show them.
     struct StateVariable {
         enum class Kind {
-            Whole,   // an int
-            Real,    // a float
-            Flag,    // a bool: 0 or 1
-            Panel,   // a drawing-board panel: 1 when set, 0 when not
+            Whole,  // an int
+            Real,   // a float
+            Flag,   // a bool: 0 or 1
+            Panel,  // a drawing-board panel: 1 when set, 0 when not
         };
         std::string name;
         Kind kind;

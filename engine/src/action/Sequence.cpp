@@ -14,7 +14,9 @@ Sequence* Sequence::createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction
     return action;
 }
 
-Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) { return ActionList::nested<Sequence>(actions); }
+Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
+    return ActionList::nested<Sequence>(actions);
+}
 
 Sequence* Sequence::create(FiniteTimeAction* first, ...) {
     va_list args;

@@ -52,11 +52,11 @@ private:
 
 // In a GoogleTest fixture's SetUp or a test: when `haveGL` is false, the test
 // skips with `reason`, or fails with it under CI=true.
-#define STAGE_SKIP_WITHOUT_GL(haveGL, reason)                                             \
-    do {                                                                                  \
-        if (!(haveGL)) {                                                                  \
-            if (::stage::testing::HeadlessScreen::glRequired())                           \
+#define STAGE_SKIP_WITHOUT_GL(haveGL, reason)                                            \
+    do {                                                                                 \
+        if (!(haveGL)) {                                                                 \
+            if (::stage::testing::HeadlessScreen::glRequired())                          \
                 FAIL() << (reason) << " (CI=true: a GL test fails instead of skipping)"; \
-            GTEST_SKIP() << (reason);                                                     \
-        }                                                                                 \
+            GTEST_SKIP() << (reason);                                                    \
+        }                                                                                \
     } while (0)
