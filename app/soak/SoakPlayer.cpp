@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "GameEntry.h"
 #include "HostStandIn.h"
@@ -63,7 +64,11 @@ int SoakPlayer::below(int n) { return std::uniform_int_distribution<int>(0, n - 
 bool SoakPlayer::chance(int percent) { return below(100) < percent; }
 
 float SoakPlayer::coordinate(int extent) {
-    // Mostly on the screen; now and then on its very edge or well off it.
+    // Mostly on the screen; now and then on its very edge or well off it,
+    // and rarely where no finger can be (the host's floats can be anything).
+    static const float kFar[] = {1e9f, -1e9f, 2147483647.f, std::numeric_limits<float>::infinity(),
+                                 -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+    if (chance(1) && chance(20)) return kFar[below(static_cast<int>(sizeof kFar / sizeof kFar[0]))];
     if (chance(4)) return static_cast<float>(below(3) == 0 ? -below(2000) : extent + below(2000));
     if (chance(3)) return below(2) == 0 ? 0.f : static_cast<float>(extent - 1);
     return std::uniform_real_distribution<float>(0.f, static_cast<float>(extent))(rng_);

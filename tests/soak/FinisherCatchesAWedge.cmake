@@ -1,13 +1,19 @@
-# The finisher catches a wedged room and names the run that replays it: the
-# wedged build (a next button, once hidden, never shown again) fails on the
-# diagnosis room with a replay command, the replay fails the same way, and
-# the real build leaves the room after the same run.
+# The finisher catches a wedged room and names the run that replays it: in
+# the wedged build (a next button, once hidden, never shown again) the first
+# seed whose run hides the diagnosis room's next button fails with a replay
+# command, the replay fails the same way, and the real build leaves the room
+# after the same run.
 #   cmake -DSOAK=<clinic_soak> -DWEDGED=<clinic_soak_wedged> -P FinisherCatchesAWedge.cmake
-set(args --seed 1 --screen Phase1 --events 400)
-set(wedged_line "soak: WEDGED: Phase1 is not left by the next button after events 0-399 of seed 1")
-execute_process(COMMAND "${WEDGED}" ${args} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_QUIET)
+foreach(seed RANGE 1 8)
+  set(args --seed ${seed} --screen Phase1 --events 400)
+  execute_process(COMMAND "${WEDGED}" ${args} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_QUIET)
+  if(NOT status EQUAL 0)
+    break()
+  endif()
+endforeach()
+set(wedged_line "soak: WEDGED: Phase1 is not left by the next button after events 0-399 of seed ${seed}")
 if(status EQUAL 0 OR NOT out MATCHES "${wedged_line}")
-  message(FATAL_ERROR "the wedged room was not caught (exit ${status}):\n${out}")
+  message(FATAL_ERROR "no run of seeds 1-8 was caught wedged (last exit ${status}):\n${out}")
 endif()
 if(NOT out MATCHES "soak: replay: clinic_soak_wedged ([^\n]*)\n")
   message(FATAL_ERROR "no replay command:\n${out}")
