@@ -19,7 +19,8 @@ mergeInto(LibraryManager.library, {
     music: null,   // {path, loop, source, paused, offset, startedAt}
     effectsVolume: 1,
     musicVolume: 1,
-    // The page's log of the sounds started, in order (tests read it).
+    // The bare names of the sounds handed to Web Audio, in order; the page
+    // reads it as Module.clinicSounds (tests compare it with the desktop's).
     log: [],
 
     context: function () {
@@ -42,6 +43,11 @@ mergeInto(LibraryManager.library, {
         window.addEventListener(type, unlock, { capture: true, passive: true });
       });
       return StageAudio.ctx;
+    },
+
+    heard: function (path) {
+      StageAudio.log.push(path.split('/').pop());
+      Module['clinicSounds'] = StageAudio.log;
     },
 
     running: function () {
@@ -162,7 +168,7 @@ mergeInto(LibraryManager.library, {
   stage_audio_play_effect__deps: ['$StageAudio'],
   stage_audio_play_effect: function (id, path, loop) {
     var p = UTF8ToString(path);
-    StageAudio.log.push(p);
+    StageAudio.heard(p);
     StageAudio.effects[id] = { path: p, loop: !!loop, paused: false, stopped: false, source: null, offset: 0 };
     StageAudio.decode(p).then(function (buffer) {
       if (buffer) StageAudio.startEffect(id);
@@ -219,7 +225,7 @@ mergeInto(LibraryManager.library, {
   stage_audio_play_music__deps: ['$StageAudio'],
   stage_audio_play_music: function (path, loop) {
     var p = UTF8ToString(path);
-    StageAudio.log.push(p);
+    StageAudio.heard(p);
     if (StageAudio.music) StageAudio.halt(StageAudio.music);
     var m = { path: p, loop: !!loop, paused: false, playing: true, source: null, offset: 0 };
     StageAudio.music = m;

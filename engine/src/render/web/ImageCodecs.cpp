@@ -44,6 +44,14 @@ void appendBytes(void* context, void* data, int size) {
     out->insert(out->end(), bytes, bytes + size);
 }
 
+// stb's reason for the last failure, in words.
+const char* failure() {
+    const char* why = stbi_failure_reason();
+    if (!why || !*why) return "the file is damaged";
+    if (std::strcmp(why, "outofdata") == 0) return "the file ends early";
+    return why;
+}
+
 }  // namespace
 
 bool Image::decodePng(const uint8_t* data, size_t size, const std::string& what) {
@@ -51,14 +59,18 @@ bool Image::decodePng(const uint8_t* data, size_t size, const std::string& what)
         STAGE_LOGE(kTag, "cannot decode PNG %s: the file is too large", what.c_str());
         return false;
     }
+    // Refuse what no picture of the game can be before stb sees it: a
+    // corrupt header can claim gigapixels in a few bytes.
+    uint32_t statedW = 0, statedH = 0;
+    if (pngHeaderSize(data, size, statedW, statedH) && !imageSizeAllowed(statedW, statedH)) {
+        STAGE_LOGE(kTag, "PNG %s has an unusable size %ux%u (at most %u on a side)", what.c_str(), statedW, statedH,
+                   kMaxSide);
+        return false;
+    }
     int w = 0, h = 0, channels = 0;
     const int length = static_cast<int>(size);
     if (!stbi_info_from_memory(data, length, &w, &h, &channels)) {
-        STAGE_LOGE(kTag, "cannot decode PNG %s: %s", what.c_str(), stbi_failure_reason());
-        return false;
-    }
-    if (!imageSizeAllowed(static_cast<uint32_t>(w), static_cast<uint32_t>(h))) {
-        STAGE_LOGE(kTag, "PNG %s has an unusable size %dx%d (at most %u on a side)", what.c_str(), w, h, kMaxSide);
+        STAGE_LOGE(kTag, "cannot decode PNG %s: %s", what.c_str(), failure());
         return false;
     }
     statedWidth_ = w;
@@ -66,7 +78,7 @@ bool Image::decodePng(const uint8_t* data, size_t size, const std::string& what)
     int gotW = 0, gotH = 0, gotChannels = 0;
     stbi_uc* pixels = stbi_load_from_memory(data, length, &gotW, &gotH, &gotChannels, 4);
     if (!pixels) {
-        STAGE_LOGE(kTag, "cannot decode PNG %s: %s", what.c_str(), stbi_failure_reason());
+        STAGE_LOGE(kTag, "cannot decode PNG %s: %s", what.c_str(), failure());
         return false;
     }
     width_ = gotW;
