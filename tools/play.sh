@@ -12,6 +12,14 @@
 # arguments are the caller's, and every path it prints is absolute.
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
+
+# --web: the web version, built, served and (with no display) played in
+# headless Chromium (tools/web/play.sh).
+if [ "${1:-}" = --web ]; then
+  shift
+  exec bash "$repo/tools/web/play.sh" "$@"
+fi
+
 build="$repo/build/play"
 clinic="$build/app/clinic"
 

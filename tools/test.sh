@@ -88,6 +88,29 @@ for line in "${skipOrder[@]}"; do
   skipped+=("$line (${skippedIn[$line]})")
 done
 
+# The web build, its wasm unit tests and the browser tests (tools/web/test.sh);
+# CLINIC_WEB_TESTS=0 skips them.
+if [ "${CLINIC_WEB_TESTS:-1}" != 0 ]; then
+  mkdir -p build
+  log="build/web-test.log"
+  echo "test: web build, its unit tests under Node and the browser tests (output in $log)"
+  web_status=0
+  bash tools/web/test.sh >"$log" 2>&1 || web_status=$?
+  units="$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1 || true)"
+  browser="$(grep -E '^[0-9]+ passed, [0-9]+ failed$' "$log" | tail -n 1 || true)"
+  if [ -z "$browser" ]; then
+    echo "test: the web tests did not run to the end; the last lines of $log:"
+    tail -n 30 "$log"
+    verdict+=("web: did not run to the end (see $log)")
+  else
+    grep -E '^FAIL ' "$log" || true
+    verdict+=("web: unit tests under Node: ${units:-none ran}; browser tests: $browser")
+  fi
+  [ "$web_status" -eq 0 ] || status=1
+else
+  skipped+=("web build and browser tests: CLINIC_WEB_TESTS is 0")
+fi
+
 fuzz_seconds="${CLINIC_FUZZ_SECONDS:-30}"
 if [ "$fuzz_seconds" != 0 ]; then
   mkdir -p build

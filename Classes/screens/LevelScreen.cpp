@@ -190,6 +190,7 @@ void LevelScreen::Character_Choose(int number) {
     const VYNLayout layout;
     const float sx = layout.sx(), sy = layout.sy();
     VYNImage* portrait = portraits_[number - 1];
+    STAGE_LOGD(kTag, "Character_Choose(%d)", number);
     VYNSound::playEffect("shop & more.mp3");
 
     if (sparkle_) {

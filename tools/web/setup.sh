@@ -9,8 +9,12 @@
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/../.." && pwd)"
 
-packages=(emscripten libstb-dev librapidxml-dev fonts-dejavu-core chromium nodejs npm python3
+packages=(emscripten libstb-dev librapidxml-dev fonts-dejavu-core chromium python3
           openjdk-17-jdk-headless ninja-build cmake googletest)
+# Node.js and npm may come from elsewhere than Debian (a newer Node's own
+# package brings npm and refuses Debian's): only what is missing is asked for.
+command -v node >/dev/null 2>&1 || packages+=(nodejs)
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

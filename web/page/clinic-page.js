@@ -1,8 +1,9 @@
 // The page around the game: sizes the canvas, downloads and checks the
 // game's files with a progress bar, starts the game, and shows a clear
 // message when something cannot be loaded. The page's address may ask for a
-// script (?script=/demo/demo.script), fixed 1/60 s steps (?fixed), a seed
-// (?seed=N) and a log level (?log=debug); see web/WebOptions.h.
+// script from the game's data (?script=/demo/demo.script) or from the server
+// (?scripturl=ADDRESS), fixed 1/60 s steps (?fixed), a seed (?seed=N) and a
+// log level (?log=debug); see web/WebOptions.h.
 (function () {
   'use strict';
 
@@ -129,13 +130,23 @@
     });
   }
 
+  var query = new URLSearchParams(location.search);
   function argumentsFromAddress() {
-    var query = new URLSearchParams(location.search), args = [];
+    var args = [];
     if (query.has('fixed')) args.push('--fixed');
     ['script', 'seed', 'log'].forEach(function (key) {
       if (query.has(key)) args.push('--' + key, query.get(key));
     });
+    if (query.has('scripturl')) args.push('--script', '/tmp/page.script');
     return args;
+  }
+  function scriptFromServer() {
+    if (!query.has('scripturl')) return Promise.resolve(null);
+    var address = query.get('scripturl');
+    return fetch(address, { cache: 'no-cache' }).then(function (response) {
+      if (!response.ok) throw new Error('The script ' + address + ' could not be downloaded (' + response.status + ').');
+      return response.text();
+    });
   }
 
   window.addEventListener('error', function (e) {
@@ -159,9 +170,11 @@
       if (!files[n]) throw new Error('The game\'s file list does not name ' + n + '.');
       total += files[n].size;
     });
-    return Promise.all(names.map(function (n) { return download(n, files[n], total); }));
+    var downloads = names.map(function (n) { return download(n, files[n], total); });
+    downloads.push(scriptFromServer());
+    return Promise.all(downloads);
   }).then(function (got) {
-    var data = got[0], wasm = got[1], script = got[2];
+    var data = got[0], wasm = got[1], script = got[2], pageScript = got[3];
     window.Module = {
       arguments: argumentsFromAddress(),
       canvas: canvas,
@@ -170,6 +183,9 @@
       print: function (text) { page.log.push(text); console.log(text); },
       printErr: function (text) { page.log.push(text); console.warn(text); },
       onAbort: function (why) { page.fail('The game stopped: ' + why); },
+      preRun: [function () {
+        if (pageScript !== null) window.Module.FS.writeFile('/tmp/page.script', pageScript);
+      }],
     };
     var tag = document.createElement('script');
     tag.src = URL.createObjectURL(new Blob([script], { type: 'text/javascript' }));
