@@ -169,8 +169,11 @@ void ParticleSystem::resetSystem() {
     count_ = 0;
 }
 
+// From the engine's 32-bit draws by one fixed formula: the standard library's
+// distributions differ between libraries, and a seed must give the same
+// particles on the desktop and in the browser.
 float ParticleSystem::rand11() {
-    return std::uniform_real_distribution<float>(-1.f, 1.f)(rng_);
+    return static_cast<float>(rng_() >> 8) * (2.0f / 16777216.0f) - 1.0f;
 }
 
 Color4F ParticleSystem::variedColor(const Color4F& base, const Color4F& variance) {
