@@ -12,6 +12,7 @@
 #     a folder includes its own headers and those of the layers below it, no
 #     screen or room includes another, and the classes of Classes/ (a header
 #     with its source as one unit) include each other in no circle.
+#   - product code includes no stage/testing header (the engine's test hooks).
 # The hosts (jni/, app/) and the tests may include what they need.
 # The build runs this before compiling the engine; ctest runs it too.
 set -uo pipefail
@@ -180,6 +181,19 @@ if [ -d Classes ]; then
   while IFS= read -r reason; do
     [ -n "$reason" ] && refuse "$reason"
   done <<<"$game_check"
+fi
+
+# --- Test hooks --------------------------------------------------------------
+# The stage/testing/ headers hold the engine's test hooks: tests, benchmarks
+# and fuzz targets include them, product code never (the engine's *Probe.cpp
+# files implement them).
+hook_dirs=()
+for d in Classes jni app script web engine/src engine/include; do [ -d "$d" ] && hook_dirs+=("$d"); done
+if [ ${#hook_dirs[@]} -gt 0 ]; then
+  while IFS= read -r hit; do
+    case "${hit%%:*}" in engine/src/*Probe.cpp | engine/include/stage/testing/*) continue ;; esac
+    refuse "${hit%%:#*}: includes a stage/testing header: test hooks are for tests and tools, never product code"
+  done < <(grep -rnE --include='*.h' --include='*.hpp' --include='*.cpp' "${include_re}[<\"]stage/testing/" "${hook_dirs[@]}")
 fi
 
 exit $status

@@ -16,6 +16,7 @@
 #include "stage/audio/AudioEngine.h"
 #include "stage/base/Log.h"
 #include "stage/platform/FileUtils.h"
+#include "stage/testing/AudioEngineProbe.h"
 
 using stage::AudioEngine;
 
@@ -64,7 +65,7 @@ void BM_FirstPlayOfCachedEffect(benchmark::State& state) {
         state.PauseTiming();
         a.unloadEffect("voice.mp3");
         a.preloadEffect("voice.mp3");
-        a.clearHistory();
+        stage::testing::AudioEngineProbe::clearHistory();
         state.ResumeTiming();
         benchmark::DoNotOptimize(a.playEffect("voice.mp3"));
         state.PauseTiming();

@@ -12,6 +12,7 @@
 #include "audio/AudioDecoder.h"
 #include "audio/PcmBuffer.h"
 #include "stage/base/Log.h"
+#include "stage/testing/AudioEngineProbe.h"
 #include "support/MixCapture.h"
 
 using stage::AudioEngine;
@@ -110,7 +111,7 @@ TEST_F(AudioMix, StopAllEndsEveryEffectButNotTheMusic) {
     uint64_t at = cap.apply([&](AudioEngine& a) {
         a.setBackgroundMusicVolume(0.f);  // so that what is left after the stop is measurable as 0
         a.playBackgroundMusic("music.mp3", true);
-        a.waitForMusicDecode();
+        stage::testing::AudioEngineProbe::waitForMusicDecode();
         for (const char* f : {"tone.mp3", "tone.m4a", "tone_mono.wav"}) ids.push_back(a.playEffect(f, true));
     });
     cap.runUntil(at + 4096);
@@ -128,7 +129,7 @@ TEST_F(AudioMix, MusicPauseHoldsAndResumeContinuesWhereItWas) {
     ASSERT_GT(length, 40000u);
     uint64_t start = cap.apply([](AudioEngine& a) {
         a.playBackgroundMusic("music.mp3");
-        a.waitForMusicDecode();
+        stage::testing::AudioEngineProbe::waitForMusicDecode();
     });
     cap.runUntil(start + 10000);
     uint64_t pause = cap.apply([](AudioEngine& a) { a.pauseBackgroundMusic(); });
@@ -172,7 +173,7 @@ TEST_F(AudioMix, PauseAllAndResumeAllCarrySoundThroughTheBackground) {
     std::vector<unsigned> ids;
     uint64_t start = cap.apply([&](AudioEngine& a) {
         a.playBackgroundMusic("music.mp3", true);
-        a.waitForMusicDecode();
+        stage::testing::AudioEngineProbe::waitForMusicDecode();
         ids.push_back(a.playEffect("tone_mono.wav", true));
         ids.push_back(a.playEffect("tone.mp3", true));
     });
@@ -215,7 +216,7 @@ TEST_F(AudioMix, MusicAndEffectsVolumesActIndependently) {
     };
     cap.apply([](AudioEngine& a) {
         a.playBackgroundMusic("music.mp3", true);
-        a.waitForMusicDecode();
+        stage::testing::AudioEngineProbe::waitForMusicDecode();
         a.playEffect("tone_mono.wav", true);
     });
     std::vector<uint64_t> at;
@@ -289,7 +290,7 @@ TEST_F(AudioMix, RewindStartsTheTrackAgainAndWaitsForResumeWhenPaused) {
     const uint64_t length = musicFrames();
     uint64_t start = cap.apply([](AudioEngine& a) {
         a.playBackgroundMusic("music.mp3");
-        a.waitForMusicDecode();
+        stage::testing::AudioEngineProbe::waitForMusicDecode();
     });
     cap.runUntil(start + 20000);
     uint64_t rewind = cap.apply([](AudioEngine& a) { a.rewindBackgroundMusic(); });
@@ -341,14 +342,14 @@ int64_t firstMismatchOfTrackStart(const MixCapture& cap, uint64_t at, uint64_t f
 }  // namespace
 
 TEST_F(AudioMix, MusicStartedWhileDecodingIsHeardFromItsFirstFrameInTheBufferAfterItsDecode) {
-    AudioEngine::holdMusicDecodes();
+    stage::testing::AudioEngineProbe::holdMusicDecodes();
     uint64_t start = cap.apply([](AudioEngine& a) { a.playBackgroundMusic("music.mp3", true); });
     EXPECT_TRUE(e().isBackgroundMusicPlaying()) << "playing while it decodes";
     EXPECT_TRUE(e().willPlayBackgroundMusic());
     cap.runUntil(start + 4096);  // the mixer goes on without it meanwhile
-    uint64_t decoded = cap.apply([](AudioEngine& a) {
-        AudioEngine::releaseMusicDecodes();
-        a.waitForMusicDecode();
+    uint64_t decoded = cap.apply([](AudioEngine&) {
+        stage::testing::AudioEngineProbe::releaseMusicDecodes();
+        stage::testing::AudioEngineProbe::waitForMusicDecode();
     });
     cap.runUntil(decoded + 8192);
     EXPECT_TRUE(e().isBackgroundMusicPlaying());
@@ -358,11 +359,11 @@ TEST_F(AudioMix, MusicStartedWhileDecodingIsHeardFromItsFirstFrameInTheBufferAft
 }
 
 TEST_F(AudioMix, MusicPausedOrStoppedWhileDecodingStaysSilentUntilResumed) {
-    const auto releaseAndWait = [](AudioEngine& a) {
-        AudioEngine::releaseMusicDecodes();
-        a.waitForMusicDecode();
+    const auto releaseAndWait = [](AudioEngine&) {
+        stage::testing::AudioEngineProbe::releaseMusicDecodes();
+        stage::testing::AudioEngineProbe::waitForMusicDecode();
     };
-    AudioEngine::holdMusicDecodes();
+    stage::testing::AudioEngineProbe::holdMusicDecodes();
     uint64_t start = cap.apply([](AudioEngine& a) {
         a.playBackgroundMusic("music.mp3", true);
         a.pauseBackgroundMusic();
@@ -376,7 +377,7 @@ TEST_F(AudioMix, MusicPausedOrStoppedWhileDecodingStaysSilentUntilResumed) {
     EXPECT_TRUE(e().isBackgroundMusicPlaying());
     cap.runUntil(resume + 8192);
 
-    AudioEngine::holdMusicDecodes();
+    stage::testing::AudioEngineProbe::holdMusicDecodes();
     uint64_t stop = cap.apply([](AudioEngine& a) {
         a.stopBackgroundMusic(true);
         a.playBackgroundMusic("music.mp3", true);
@@ -396,7 +397,7 @@ TEST_F(AudioMix, MusicWhoseDecodeFailsGoesQuietLogsOnceAndTheNextTrackPlays) {
     stage::LogCapture log;
     uint64_t start = cap.apply([](AudioEngine& a) {
         a.playBackgroundMusic("corrupt.mp3", true);
-        a.waitForMusicDecode();
+        stage::testing::AudioEngineProbe::waitForMusicDecode();
     });
     cap.runUntil(start + 4096);
     EXPECT_FALSE(e().isBackgroundMusicPlaying());
@@ -404,7 +405,7 @@ TEST_F(AudioMix, MusicWhoseDecodeFailsGoesQuietLogsOnceAndTheNextTrackPlays) {
     cap.apply([](AudioEngine& a) { a.playBackgroundMusic("corrupt.mp3", true); });  // not decoded again
     uint64_t next = cap.apply([](AudioEngine& a) {
         a.playBackgroundMusic("music.mp3", true);
-        a.waitForMusicDecode();
+        stage::testing::AudioEngineProbe::waitForMusicDecode();
     });
     cap.runUntil(next + 8192);
     EXPECT_TRUE(e().isBackgroundMusicPlaying());
@@ -440,11 +441,11 @@ uint64_t framesOf(const std::string& file) {
 TEST_F(AudioMix, EffectPlayedWhileItsDecodeRunsIsHeardOnceFromTheBufferAfterTheDecode) {
     const uint64_t length = framesOf("voice.mp3");
     ASSERT_GT(length, 4096u);
-    const auto decodeNow = [](AudioEngine& a) {
-        a.holdEffectDecodes(false);
-        a.waitForWarmedEffects();
+    const auto decodeNow = [](AudioEngine&) {
+        stage::testing::AudioEngineProbe::holdEffectDecodes(false);
+        stage::testing::AudioEngineProbe::waitForWarmedEffects();
     };
-    e().holdEffectDecodes(true);
+    stage::testing::AudioEngineProbe::holdEffectDecodes(true);
     e().warmEffects({"voice.mp3"});
     unsigned id = 0;
     uint64_t start = cap.apply([&](AudioEngine& a) { id = a.playEffect("voice.mp3"); });
@@ -456,7 +457,7 @@ TEST_F(AudioMix, EffectPlayedWhileItsDecodeRunsIsHeardOnceFromTheBufferAfterTheD
 
     // Paused while decoding, then resumed; and one stopped while decoding.
     e().unloadEffect("voice.mp3");
-    e().holdEffectDecodes(true);
+    stage::testing::AudioEngineProbe::holdEffectDecodes(true);
     e().warmEffects({"voice.mp3"});
     uint64_t paused = cap.apply([&](AudioEngine& a) {
         id = a.playEffect("voice.mp3");
@@ -468,12 +469,12 @@ TEST_F(AudioMix, EffectPlayedWhileItsDecodeRunsIsHeardOnceFromTheBufferAfterTheD
     uint64_t resumed = cap.apply([&](AudioEngine& a) { a.resumeEffect(id); });
     cap.runUntil(resumed + length + 4096);
     e().unloadEffect("voice.mp3");
-    e().holdEffectDecodes(true);
+    stage::testing::AudioEngineProbe::holdEffectDecodes(true);
     e().warmEffects({"voice.mp3"});
     uint64_t stopped = cap.apply([&](AudioEngine& a) { a.stopEffect(a.playEffect("voice.mp3")); });
     cap.apply(decodeNow);
     cap.runUntil(stopped + length + 4096);
-    EXPECT_EQ(e().effectStartCount("voice.mp3"), 3);
+    EXPECT_EQ(stage::testing::AudioEngineProbe::effectStartCount("voice.mp3"), 3);
     EXPECT_EQ(e().effectDecodeStats().onGameThread, 0u);
     cap.finish();
 
@@ -489,13 +490,13 @@ TEST_F(AudioMix, EffectPlayedWhileItsDecodeRunsIsHeardOnceFromTheBufferAfterTheD
 // there, silently, after one log line; the next effect plays.
 TEST_F(AudioMix, EffectWaitingForADecodeThatFailsEndsSilently) {
     stage::LogCapture log;
-    e().holdEffectDecodes(true);
+    stage::testing::AudioEngineProbe::holdEffectDecodes(true);
     e().warmEffects({"corrupt.mp3"});
     unsigned id = 0;
     uint64_t start = cap.apply([&](AudioEngine& a) { id = a.playEffect("corrupt.mp3", true); });
-    cap.apply([](AudioEngine& a) {
-        a.holdEffectDecodes(false);
-        a.waitForWarmedEffects();
+    cap.apply([](AudioEngine&) {
+        stage::testing::AudioEngineProbe::holdEffectDecodes(false);
+        stage::testing::AudioEngineProbe::waitForWarmedEffects();
     });
     cap.runUntil(start + 8192);
     EXPECT_FALSE(e().isEffectActive(id));

@@ -12,6 +12,7 @@
 #include "stage/audio/AudioEngine.h"
 #include "stage/base/Log.h"
 #include "stage/platform/FileUtils.h"
+#include "stage/testing/AudioEngineProbe.h"
 
 using stage::AudioCall;
 using stage::AudioEngine;
@@ -130,7 +131,7 @@ TEST_F(AudioState, VolumesAreClampedToZeroToOne) {
 
 TEST_F(AudioState, HistoryRecordsWhatWasStarted) {
     AudioEngine& a = open("no-such-driver");
-    a.clearHistory();
+    stage::testing::AudioEngineProbe::clearHistory();
     a.playBackgroundMusic("BG.mp3", true);
     unsigned id = a.playEffect("touch-sound.m4a");
     a.playEffect("kestol doctor.mp3");
@@ -138,13 +139,13 @@ TEST_F(AudioState, HistoryRecordsWhatWasStarted) {
     a.stopEffect(id);
     a.setEffectsVolume(0.f);
 
-    EXPECT_EQ(a.effectsStarted(),
+    EXPECT_EQ(stage::testing::AudioEngineProbe::effectsStarted(),
               (std::vector<std::string>{"touch-sound.m4a", "kestol doctor.mp3", "touch-sound.m4a"}));
-    EXPECT_EQ(a.effectStartCount("touch-sound.m4a"), 2);
-    EXPECT_EQ(a.effectStartCount("shop & more.mp3"), 0);
-    EXPECT_EQ(a.lastMusicStarted(), "BG.mp3");
+    EXPECT_EQ(stage::testing::AudioEngineProbe::effectStartCount("touch-sound.m4a"), 2);
+    EXPECT_EQ(stage::testing::AudioEngineProbe::effectStartCount("shop & more.mp3"), 0);
+    EXPECT_EQ(stage::testing::AudioEngineProbe::lastMusicStarted(), "BG.mp3");
 
-    const auto& h = a.history();
+    const auto& h = stage::testing::AudioEngineProbe::history();
     ASSERT_EQ(h.size(), 6u);
     EXPECT_EQ(h[0].kind, AudioCall::Kind::PlayMusic);
     EXPECT_TRUE(h[0].loop);
@@ -156,10 +157,10 @@ TEST_F(AudioState, HistoryRecordsWhatWasStarted) {
     EXPECT_FLOAT_EQ(h[5].volume, 0.f);
 
     // A long session keeps only the most recent calls.
-    for (size_t i = 0; i < AudioEngine::historyLimit() + 10; ++i) a.setBackgroundMusicVolume(0.5f);
+    for (size_t i = 0; i < stage::testing::AudioEngineProbe::historyLimit() + 10; ++i) a.setBackgroundMusicVolume(0.5f);
     a.playEffect("last.mp3");
-    EXPECT_LE(a.history().size(), AudioEngine::historyLimit());
-    EXPECT_EQ(a.history().back().file, "last.mp3");
+    EXPECT_LE(stage::testing::AudioEngineProbe::history().size(), stage::testing::AudioEngineProbe::historyLimit());
+    EXPECT_EQ(stage::testing::AudioEngineProbe::history().back().file, "last.mp3");
 }
 
 TEST_F(AudioState, IdsKeepRisingAcrossAnEnd) {
@@ -219,9 +220,9 @@ TEST_F(AudioState, WarmedEffectsPlayWithoutADecodeAndBadOnesLogOnce) {
     stage::LogCapture log;
     AudioEngine& a = open("dummy");
     a.warmEffects({"voice.mp3", "tone.mp3", "corrupt.mp3", "missing.mp3"});
-    a.waitForWarmedEffects();
+    stage::testing::AudioEngineProbe::waitForWarmedEffects();
     a.warmEffects({"voice.mp3", "corrupt.mp3", "missing.mp3"});  // asked again: nothing new
-    a.waitForWarmedEffects();
+    stage::testing::AudioEngineProbe::waitForWarmedEffects();
     for (const char* file : {"voice.mp3", "tone.mp3", "corrupt.mp3", "missing.mp3"}) EXPECT_NE(a.playEffect(file), 0u);
     EXPECT_EQ(a.effectDecodeStats().onGameThread, 0u);
     EXPECT_EQ(a.effectDecodeStats().warmed, 2u);

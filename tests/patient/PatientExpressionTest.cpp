@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PatientFixture.h"
+#include "stage/testing/AudioEngineProbe.h"
 
 namespace patient_test {
 namespace {
@@ -126,7 +127,7 @@ TEST_F(PatientTest, TheRandomChoiceGivesOnlyItsRoomsOutcomes) {
             c->unschedule(T::NormalExpression);
             c->schedule(T::Character_Breathing, 1.0f);
             room_->setTouchEnabled(true);
-            stage::AudioEngine::getInstance()->clearHistory();
+            stage::testing::AudioEngineProbe::clearHistory();
             harness_.log().clear();
             c->RandomExpression();
             const int n = loggedChoice(harness_.log());

@@ -24,6 +24,7 @@
 #include "stage/render/TextureCache.h"
 #include "stage/scene/Layer.h"
 #include "stage/scene/Scene.h"
+#include "stage/testing/AudioEngineProbe.h"
 #include "stage_test/Harness.h"
 
 namespace patient_test {
@@ -80,7 +81,7 @@ private:
 class PatientTest : public ::testing::Test {
 protected:
     PatientTest() {
-        stage::AudioEngine::getInstance()->clearHistory();
+        stage::testing::AudioEngineProbe::clearHistory();
         stage::Random::getInstance()->seed(7);
     }
     ~PatientTest() override { Character_Selected = 1; }
@@ -110,7 +111,7 @@ protected:
 
     int effectCount(const std::string& file) const {
         int n = 0;
-        for (const stage::AudioCall& c : stage::AudioEngine::getInstance()->history())
+        for (const stage::AudioCall& c : stage::testing::AudioEngineProbe::history())
             n += c.kind == stage::AudioCall::Kind::PlayEffect && c.file == file;
         return n;
     }

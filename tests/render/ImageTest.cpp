@@ -14,6 +14,7 @@
 #include "stage/render/Texture2D.h"
 #include "stage/render/TextureCache.h"
 #include "stage/render/TextureResidency.h"
+#include "stage/testing/TextureCacheProbe.h"
 #include "stage_test/MemoryLimit.h"
 #include "stage_test/PeakMemory.h"
 #include "support/RenderTestSupport.h"
@@ -546,7 +547,7 @@ TEST_F(TextureCacheTest, APictureStillDecodingHasItsHeadersSizeAndIsWaitedForWhe
     bytes.resize(40);
     std::ofstream(dir_ + "cut.png", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), 40);
 
-    TextureResidency::holdDecodesForTesting(true);
+    stage::testing::TextureCacheProbe::holdDecodes(true);
     residency->warmImages({"a.png", "cut.png"});
     Texture2D* late = cache->addImage("a.png");
     Texture2D* cut = cache->addImage("cut.png");
@@ -556,7 +557,7 @@ TEST_F(TextureCacheTest, APictureStillDecodingHasItsHeadersSizeAndIsWaitedForWhe
     EXPECT_EQ(late->pixelsHigh(), 2);
     EXPECT_TRUE(cut->isLate());
     EXPECT_EQ(cut->getContentSize().width, 2);
-    TextureResidency::holdDecodesForTesting(false);
+    stage::testing::TextureCacheProbe::holdDecodes(false);
 
     // The first use waits: the same pixels as a cold load, or the stand-in.
     EXPECT_EQ(late->pixels(), coldPixels);
@@ -623,7 +624,7 @@ TEST_F(TextureCacheTest, WarmingKeepsToItsBudgetInTheListsOrderAndAPictureAskedF
     for (const char* big : {"big0.png", "big1.png", "big2.png"})
         ASSERT_TRUE(rt::writePng(dir_ + big, side, side, PNG_FORMAT_RGBA, zeros.data()));
 
-    TextureResidency::holdDecodesForTesting(true);
+    stage::testing::TextureCacheProbe::holdDecodes(true);
     residency->warmImages({"big0.png", "big1.png", "big2.png", "a.png"});
     EXPECT_EQ(residency->warmCount(), 2u) << "the third would go over the budget, and the list keeps its order";
     // Asked for before it began: it begins now and is sized from its header,
@@ -636,7 +637,7 @@ TEST_F(TextureCacheTest, WarmingKeepsToItsBudgetInTheListsOrderAndAPictureAskedF
     EXPECT_EQ(residency->warmCount(), 1u);
     residency->advanceWarm(false);
     EXPECT_EQ(residency->warmCount(), 2u);
-    TextureResidency::holdDecodesForTesting(false);
+    stage::testing::TextureCacheProbe::holdDecodes(false);
     EXPECT_EQ(third->pixels(), zeros);
     residency->dropWarmImages();
 }
@@ -650,7 +651,7 @@ TEST_F(TextureCacheTest, WhatAPurgeDropsFromTheListComesBackEvenWhenTheBudgetIsF
     for (const char* big : {"big0.png", "big1.png"})
         ASSERT_TRUE(rt::writePng(dir_ + big, side, side, PNG_FORMAT_RGBA, zeros.data()));
 
-    TextureResidency::holdDecodesForTesting(true);
+    stage::testing::TextureCacheProbe::holdDecodes(true);
     residency->warmImages({"a.png", "big0.png", "big1.png", "b.png"});
     cache->addImage("a.png");  // shown, then let go of by the room's purge
     residency->advanceWarm(false);
@@ -666,7 +667,7 @@ TEST_F(TextureCacheTest, WhatAPurgeDropsFromTheListComesBackEvenWhenTheBudgetIsF
         EXPECT_EQ(residency->warmCount(), 3u) << "a comes back first, over the budget";
         EXPECT_EQ(cache->textureForKey("b.png"), nullptr);
     }
-    TextureResidency::holdDecodesForTesting(false);
+    stage::testing::TextureCacheProbe::holdDecodes(false);
     residency->dropWarmImages();
 }
 
@@ -675,7 +676,7 @@ TEST_F(TextureCacheTest, WhileWarmingIsHeldNothingBeginsAndWhatIsNotUploadedIsCa
     auto* residency = TextureResidency::getInstance();
     const std::vector<uint8_t> coldB = cache->addImage("b.png")->pixels();
     cache->removeAllTextures();
-    TextureResidency::holdDecodesForTesting(true);
+    stage::testing::TextureCacheProbe::holdDecodes(true);
     residency->warmImages({"a.png"});
     EXPECT_EQ(residency->warmCount(), 1u);
     residency->holdWarm(true);
@@ -683,7 +684,7 @@ TEST_F(TextureCacheTest, WhileWarmingIsHeldNothingBeginsAndWhatIsNotUploadedIsCa
     residency->warmImages({"a.png", "b.png"});
     residency->advanceWarm(false);
     EXPECT_EQ(residency->warmCount(), 0u);
-    TextureResidency::holdDecodesForTesting(false);
+    stage::testing::TextureCacheProbe::holdDecodes(false);
     // A picture a scene asks for while held is still there at once, the same.
     Texture2D* b = cache->addImage("b.png");
     EXPECT_EQ(b->pixels(), coldB);

@@ -20,6 +20,7 @@
 #include "stage/scene/Scene.h"
 #include "stage/scene/Sprite.h"
 #include "stage/scene/TransitionFade.h"
+#include "stage/testing/TextureCacheProbe.h"
 #include "support/RenderTestSupport.h"
 
 using namespace stage;
@@ -173,13 +174,13 @@ TEST_F(PictureResidency, APictureHandedOutWhileDecodingIsUploadedInACalmFrameBef
     director->replaceScene(grey());
     frames(2);
 
-    stage::TextureResidency::holdDecodesForTesting(true);
+    stage::testing::TextureCacheProbe::holdDecodes(true);
     stage::TextureResidency::getInstance()->warmImages({name(0)});
     Texture2D* late = cache->addImage(name(0));
     late->retain();
     ASSERT_TRUE(late->isLate());
     EXPECT_FALSE(late->latePixelsReady());
-    stage::TextureResidency::holdDecodesForTesting(false);
+    stage::testing::TextureCacheProbe::holdDecodes(false);
     // The decode runs on a worker; nothing is uploaded until it is done.
     for (int i = 0; i < 10000 && !late->latePixelsReady(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_TRUE(late->latePixelsReady());

@@ -11,6 +11,7 @@
 #include "VYNButton.h"
 #include "ToolLifeCycle.h"
 #include "stage/scene/RenderTexture.h"
+#include "stage/testing/AudioEngineProbe.h"
 
 using namespace rooms_test;
 using stage::Point;
@@ -72,7 +73,7 @@ TEST_F(FractureTest, WithAToolOutOrTheBoardOpenNoOtherButtonIsTaken) {
 TEST_F(FractureTest, DraggingLeftStopsAtTheLimitAndReleasingPutsTheMachineBack) {
     openRoom();
     harness_.stepSeconds(1.0);
-    audio()->clearHistory();
+    stage::testing::AudioEngineProbe::clearHistory();
     finger_ = centreOf(xray().handle());
     harness_.touchDown(finger_);
     EXPECT_EQ(xray().Xray_State, 1);
@@ -91,10 +92,10 @@ TEST_F(FractureTest, DraggingLeftStopsAtTheLimitAndReleasingPutsTheMachineBack) 
     EXPECT_EQ(xray().Xray_State, 0);
     EXPECT_FALSE(shown(xray().body()));
     unsigned loopId = 0;
-    for (const stage::AudioCall& c : audio()->history())
+    for (const stage::AudioCall& c : stage::testing::AudioEngineProbe::history())
         if (c.kind == stage::AudioCall::Kind::PlayEffect && c.file == "x ray machine.mp3") loopId = c.id;
     bool stopped = false;
-    for (const stage::AudioCall& c : audio()->history())
+    for (const stage::AudioCall& c : stage::testing::AudioEngineProbe::history())
         stopped |= c.kind == stage::AudioCall::Kind::StopEffect && c.id == loopId;
     EXPECT_TRUE(stopped) << "the machine's loop still plays";
     harness_.stepSeconds(0.5);
@@ -143,7 +144,7 @@ TEST_F(FractureTest, AToolTakenAgainOnItsWayBackStaysUnderTheFinger) {
 TEST_F(FractureTest, ACancelledTouchEndsTheDragAndTheCarryAsALiftDoes) {
     openRoom();
     harness_.stepSeconds(1.0);
-    audio()->clearHistory();
+    stage::testing::AudioEngineProbe::clearHistory();
     finger_ = centreOf(xray().handle());
     harness_.touchDown(finger_);
     carryTo(at(600, 700));
@@ -153,7 +154,7 @@ TEST_F(FractureTest, ACancelledTouchEndsTheDragAndTheCarryAsALiftDoes) {
     EXPECT_FALSE(shown(xray().body()));
     EXPECT_TRUE(shown(room->chrome()->nextMenu()));
     bool loopStopped = false;
-    for (const stage::AudioCall& c : audio()->history())
+    for (const stage::AudioCall& c : stage::testing::AudioEngineProbe::history())
         loopStopped |= c.kind == stage::AudioCall::Kind::StopEffect;
     EXPECT_TRUE(loopStopped) << "the machine's loop still plays";
     harness_.stepSeconds(0.5);
@@ -201,7 +202,7 @@ TEST_F(FractureTest, OverTheFractureTheMachineLocksAndStaysAfterTheFingerLifts) 
     openRoom();
     harness_.stepSeconds(1.0);
     ASSERT_EQ(Xray_Vocal, 1);
-    audio()->clearHistory();
+    stage::testing::AudioEngineProbe::clearHistory();
     lockXray();
     EXPECT_NEAR(xray().handle()->getPositionX(), at(496, 0).x, 0.01);
     EXPECT_NEAR(xray().handle()->getPositionY(), at(0, 472).y, 0.01);
@@ -222,7 +223,7 @@ TEST_F(FractureTest, ThePluckerTakesWhatItsTipReachesTheLowestSplinterFirst) {
     openRoom();
     harness_.stepSeconds(1.0);
     lockXray();
-    audio()->clearHistory();
+    stage::testing::AudioEngineProbe::clearHistory();
     pickTool("Penal_Button_6.png");
     // The finger itself on splinter 3 takes nothing: the tip is 90 units higher.
     carryTo(at(600, 300));
@@ -310,7 +311,7 @@ TEST_F(FractureTest, ThePakadRestsOnTheBoneUntilItIsTappedThenSetsTheJoint) {
     EXPECT_EQ(room->pakad().Pakad_State, 2) << "lifting the finger sent it back";
     harness_.tap(at(650, 420));
     EXPECT_EQ(room->pakad().pakadStep, 1);
-    audio()->clearHistory();
+    stage::testing::AudioEngineProbe::clearHistory();
     harness_.tap(centreOf(room->pakad().sprite()));
     EXPECT_EQ(effectCount("plier.mp3"), 1);
     EXPECT_FALSE(Pakkad_Tool_Completed);

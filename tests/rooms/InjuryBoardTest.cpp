@@ -16,6 +16,7 @@
 #include "VYNButtonImage.h"
 #include "stage/render/TextureCache.h"
 #include "stage/scene/ParticleSystem.h"
+#include "stage/testing/AudioEngineProbe.h"
 
 using rooms_test::DiagnosisStandIn;
 using rooms_test::FractureStandIn;
@@ -82,7 +83,7 @@ TEST_F(BoardTest, RevealShowsCompletedTicksOnePerFrameWithABurstAndTheEleventhFr
     // Steps of both rooms, read in the diagnosis room.
     Injury_Complete[0] = Injury_Complete[3] = Injury_Complete[7] = true;
     InjuryBoard* board = openBoardRoom<DiagnosisStandIn>();
-    audio()->clearHistory();
+    stage::testing::AudioEngineProbe::clearHistory();
     harness_.touchDown(centreOf(board->smallBoard()));
     harness_.touchUp(centreOf(board->smallBoard()));  // opens; the reveal examines tick 0 in this frame
     EXPECT_TRUE(board->isOpen());
@@ -128,7 +129,7 @@ TEST_F(BoardTest, CloseButtonGrowsInAfterSevenTenthsAndClosingHidesTicksThenTheD
     harness_.stepSeconds(0.4);
     EXPECT_NEAR(board->closeItem()->getScale(), kSx, 1e-4);
 
-    audio()->clearHistory();
+    stage::testing::AudioEngineProbe::clearHistory();
     harness_.tap(centreOf(board->closeItem()));
     EXPECT_FALSE(board->isOpen());
     EXPECT_EQ(effectCount("setting button.mp3"), 1);
@@ -162,7 +163,7 @@ TEST_F(BoardTest, NoToolWhileOpenAndNoOpeningWhileAToolIsOut) {
 
     harness_.touchDown(centreOf(room->panel_->button(1)));
     ASSERT_EQ(room->state1, 1);
-    audio()->clearHistory();
+    stage::testing::AudioEngineProbe::clearHistory();
     // A second finger taps the small board while the first holds the tool.
     harness_.touchDown(centreOf(board->smallBoard()), 1);
     harness_.touchUp(centreOf(board->smallBoard()), 1);

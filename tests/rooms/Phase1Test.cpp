@@ -33,6 +33,7 @@
 #include "VYNLayer.h"
 #include "stage/render/TextureCache.h"
 #include "stage/scene/ProgressTimer.h"
+#include "stage/testing/AudioEngineProbe.h"
 
 using stage::Point;
 
@@ -76,13 +77,13 @@ protected:
         room = open<Phase1>();
         EXPECT_NE(room, nullptr);
         harness_.stepSeconds(1.05);
-        audio()->clearHistory();
+        stage::testing::AudioEngineProbe::clearHistory();
         return room;
     }
 
     std::vector<std::string> toolSounds() const {
         std::vector<std::string> out;
-        for (const stage::AudioCall& c : audio()->history())
+        for (const stage::AudioCall& c : stage::testing::AudioEngineProbe::history())
             if (c.kind == stage::AudioCall::Kind::PlayEffect && kToolSounds.count(c.file)) out.push_back(c.file);
         return out;
     }
@@ -151,7 +152,7 @@ TEST_F(DiagnosisRoom, EveryToolCompletesItsStepOnceAndIsCelebratedOnce) {
         openRoom();
         for (int use = 1; use <= 2; ++use) {
             SCOPED_TRACE(use == 1 ? "first use" : "second use");
-            audio()->clearHistory();
+            stage::testing::AudioEngineProbe::clearHistory();
             pick(c.tool);
             EXPECT_EQ(c.state(room), 1);
             EXPECT_TRUE(buttonShows(c.tool, ToolPanel::kEmptySlot));
@@ -364,7 +365,7 @@ TEST_F(DiagnosisRoom, ALoopingToolSoundEndsWhenTheRoomIsLeft) {
         drop();
         harness_.stepSeconds(0.5);
         unsigned loop = 0;
-        for (const stage::AudioCall& a : audio()->history())
+        for (const stage::AudioCall& a : stage::testing::AudioEngineProbe::history())
             if (a.kind == stage::AudioCall::Kind::PlayEffect && a.file == c.loop) loop = a.id;
         ASSERT_TRUE(loop != 0 && audio()->isEffectActive(loop));
 

@@ -10,6 +10,7 @@
 #include "VYNButton.h"
 #include "VYNButtonImage.h"
 #include "stage/scene/TransitionFade.h"
+#include "stage/testing/AudioEngineProbe.h"
 
 using rooms_test::DiagnosisStandIn;
 using rooms_test::DressUpStandIn;
@@ -78,7 +79,7 @@ TEST_F(ChromeTest, HomeClicksOnceAndFadesOnceToPatientSelectionFromEveryRoom) {
     for (const ButtonsRow& row : kButtonRows) {
         SCOPED_TRACE(row.why);
         openRoom(row.kind);
-        audio()->clearHistory();
+        stage::testing::AudioEngineProbe::clearHistory();
         const stage::Point home = homePoint();
         harness_.tap(home);
         harness_.tap(home);  // a second press while the fade runs builds nothing
@@ -91,7 +92,7 @@ TEST_F(ChromeTest, HomeClicksOnceAndFadesOnceToPatientSelectionFromEveryRoom) {
 
 TEST_F(ChromeTest, NextClicksAndFadesOnWithNothingDone) {
     DressUpStandIn* room = open<DressUpStandIn>();
-    audio()->clearHistory();
+    stage::testing::AudioEngineProbe::clearHistory();
     harness_.tap(nextPoint());
     harness_.tap(nextPoint());
     EXPECT_EQ(effectCount("setting button.mp3"), 1);
@@ -118,7 +119,7 @@ TEST_F(ChromeTest, BackKeyLeavesTheDiagnosisRoomAtOnceOpenBoardOrNot) {
     DiagnosisStandIn* room = open<DiagnosisStandIn>();
     harness_.tap(centreOf(room->board_->smallBoard()));
     ASSERT_TRUE(room->board_->isOpen());
-    audio()->clearHistory();
+    stage::testing::AudioEngineProbe::clearHistory();
     harness_.pressBack();
     EXPECT_EQ(audioCount(AudioCall::Kind::StopAllEffects), 1);
     harness_.stepFrames(1);
@@ -144,7 +145,7 @@ TEST_F(ChromeTest, FractureBackKeyClosesTheArmedBoardFirstAndLeavesOnTheNextPres
 TEST_F(ChromeTest, FractureBackKeyClosesAnOpenArmedBoardLikeItsCloseButton) {
     FractureStandIn* room = open<FractureStandIn>();
     harness_.tap(centreOf(room->board_->smallBoard()));
-    audio()->clearHistory();
+    stage::testing::AudioEngineProbe::clearHistory();
     harness_.pressBack();
     EXPECT_FALSE(room->board_->isOpen());
     EXPECT_EQ(effectCount("setting button.mp3"), 1);
@@ -172,7 +173,7 @@ TEST_F(ChromeTest, SoundSettingAtSceneStart) {
     };
     for (const Row& row : {Row{1, 0.8f, 1.0f}, Row{0, 0.0f, 0.0f}}) {
         sound_flag = row.flag;
-        audio()->clearHistory();
+        stage::testing::AudioEngineProbe::clearHistory();
         openRoom(PlayRoom::Fracture);
         EXPECT_FLOAT_EQ(lastVolume(AudioCall::Kind::SetMusicVolume), row.music) << row.flag;
         EXPECT_FLOAT_EQ(lastVolume(AudioCall::Kind::SetEffectsVolume), row.effects) << row.flag;

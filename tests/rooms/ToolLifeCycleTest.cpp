@@ -12,6 +12,7 @@
 #include "VYNButton.h"
 #include "stage/render/TextureCache.h"
 #include "stage/scene/ParticleSystem.h"
+#include "stage/testing/AudioEngineProbe.h"
 
 using rooms_test::DiagnosisStandIn;
 using rooms_test::FractureStandIn;
@@ -56,7 +57,7 @@ TEST_F(LifeCycleTest, EveryToolGoesFromPickUpThroughUseToFinishAndCompletesItsSt
     for (const ToolRow& tool : kTools) {
         SCOPED_TRACE(tool.why);
         room = open<DiagnosisStandIn>();
-        audio()->clearHistory();
+        stage::testing::AudioEngineProbe::clearHistory();
 
         // Pick-up.
         pickTool(tool.button);

@@ -17,6 +17,7 @@
 #include "stage/scene/Menu.h"
 #include "stage/scene/MenuItemSprite.h"
 #include "stage/scene/Sprite.h"
+#include "stage/testing/AudioEngineProbe.h"
 
 using stage::AudioCall;
 using stage::testing::Harness;
@@ -37,7 +38,7 @@ protected:
 
     void open() {
         hostCalls_.clear();
-        audio()->clearHistory();
+        stage::testing::AudioEngineProbe::clearHistory();
         harness_.runScene(HelloWorld::scene());
         menu_ = running<HelloWorld>();
         ASSERT_NE(menu_, nullptr);
@@ -69,7 +70,7 @@ protected:
 
 TEST_F(MainMenu, BuildsEveryNodeInDrawingOrderAndTellsTheHost) {
     EXPECT_EQ(hostCalls_, (std::vector<std::string>{"showMore", "mainScreenTrue"}));
-    EXPECT_EQ(audio()->effectsStarted(), std::vector<std::string>{"kestol doctor.mp3"});
+    EXPECT_EQ(stage::testing::AudioEngineProbe::effectsStarted(), std::vector<std::string>{"kestol doctor.mp3"});
     EXPECT_FALSE(menu_->isTouchEnabled());
     EXPECT_TRUE(menu_->isKeypadEnabled());
 
@@ -169,8 +170,8 @@ TEST_F(MainMenu, ButtonsWorkAtOnceButShareAndTitleWaitThreeSeconds) {
     harness_.stepSeconds(2.9 - 0.5 - 6.0 / 60);
     harness_.tap(kShare);
     EXPECT_EQ(shares(), 0);
-    EXPECT_EQ(audio()->effectStartCount("touch-sound.m4a"), 0);
-    EXPECT_EQ(audio()->effectStartCount("kestol doctor.mp3"), 1);  // only the opening one
+    EXPECT_EQ(stage::testing::AudioEngineProbe::effectStartCount("touch-sound.m4a"), 0);
+    EXPECT_EQ(stage::testing::AudioEngineProbe::effectStartCount("kestol doctor.mp3"), 1);  // only the opening one
 
     harness_.stepSeconds(0.2);
     EXPECT_TRUE(menu_->isTouchEnabled());
@@ -181,11 +182,11 @@ TEST_F(MainMenu, ButtonsWorkAtOnceButShareAndTitleWaitThreeSeconds) {
 TEST_F(MainMenu, SoundButtonSwitchesTheSettingVolumesAndPicture) {
     stage::MenuItemSprite* sound = item("Main_soundon.png");
     harness_.stepSeconds(0.5);
-    audio()->clearHistory();
+    stage::testing::AudioEngineProbe::clearHistory();
 
     harness_.tap(kSound);
     EXPECT_EQ(sound_flag, 0);
-    EXPECT_EQ(audio()->effectStartCount("shop & more.mp3"), 1);
+    EXPECT_EQ(stage::testing::AudioEngineProbe::effectStartCount("shop & more.mp3"), 1);
     EXPECT_FLOAT_EQ(lastMusicVolume(), 0.0f);
     EXPECT_FLOAT_EQ(lastEffectsVolume(), 0.0f);
     EXPECT_EQ(normalPicture(sound), "Main_soundoff.png");
@@ -217,7 +218,7 @@ TEST_F(MainMenu, PlayButtonLeadsToPatientSelectionWithoutTransition) {
     harness_.stepSeconds(0.5);  // still growing: it works already
     hostCalls_.clear();
     harness_.tap(kPlay);
-    EXPECT_EQ(audio()->effectStartCount("play button.mp3"), 1);
+    EXPECT_EQ(stage::testing::AudioEngineProbe::effectStartCount("play button.mp3"), 1);
     ASSERT_FALSE(hostCalls_.empty());
     EXPECT_EQ(hostCalls_[0], "hideMore");
     harness_.stepFrames(1);
@@ -234,7 +235,7 @@ TEST_F(MainMenu, ShareSavesThePictureAsksTheHostAndIgnoresASecondWithinHalfASeco
     harness_.stepFrames(1);
     EXPECT_EQ(hostCalls_, std::vector<std::string>{"SaveImageAndroidJNI"});
     EXPECT_EQ(hostArgs_.back(), "Image_Save.png");
-    EXPECT_EQ(audio()->effectStartCount("touch-sound.m4a"), 1);
+    EXPECT_EQ(stage::testing::AudioEngineProbe::effectStartCount("touch-sound.m4a"), 1);
     stage::Image saved;
     ASSERT_TRUE(saved.initWithFile(harness_.writableDir() + "/Image_Save.png"));
     EXPECT_EQ(saved.width(), 320);
@@ -261,9 +262,9 @@ TEST_F(MainMenu, TouchingTheTitleWobblesItAndStopsTheSirenForGood) {
     stage::Sprite* title = sprite("title_english.png");
     stage::Sprite* siren = sprite("sirence1.png");
     harness_.stepSeconds(3.1);
-    audio()->clearHistory();
+    stage::testing::AudioEngineProbe::clearHistory();
     harness_.touchDown(kTitle);
-    EXPECT_EQ(audio()->effectsStarted(), std::vector<std::string>{"kestol doctor.mp3"});
+    EXPECT_EQ(stage::testing::AudioEngineProbe::effectsStarted(), std::vector<std::string>{"kestol doctor.mp3"});
     EXPECT_FALSE(menu_->isTouchEnabled());
     stage::Texture2D* frozen = siren->getTexture();
     harness_.touchUp(kTitle);
@@ -291,7 +292,7 @@ TEST_F(MainMenu, TouchingTheTitleWobblesItAndStopsTheSirenForGood) {
 
 TEST_F(MainMenu, BackKeyStopsTheEffectsAndOpensTheWebView) {
     hostCalls_.clear();
-    audio()->clearHistory();
+    stage::testing::AudioEngineProbe::clearHistory();
     harness_.pressBack();
     EXPECT_EQ(audioCount(AudioCall::Kind::StopAllEffects), 1);
     EXPECT_TRUE(harness_.log().contains("Open Web View......"));

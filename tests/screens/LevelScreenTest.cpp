@@ -20,6 +20,7 @@
 #include "stage/scene/ParticleSystem.h"
 #include "stage/scene/Sprite.h"
 #include "stage/scene/TransitionFade.h"
+#include "stage/testing/AudioEngineProbe.h"
 
 using stage::AudioCall;
 using stage::testing::Harness;
@@ -50,7 +51,7 @@ protected:
 
     void open() {
         hostCalls_.clear();
-        audio()->clearHistory();
+        stage::testing::AudioEngineProbe::clearHistory();
         harness_.runScene(LevelScreen::scene());
         screen_ = running<LevelScreen>();
         ASSERT_NE(screen_, nullptr);
@@ -214,10 +215,10 @@ TEST_F(PatientSelection, PortraitsWobbleInTurnEveryTwoSeconds) {
 
 TEST_F(PatientSelection, ChoosingAPatientSparklesBouncesThePortraitAndHopsThePatientIn) {
     harness_.stepSeconds(1.2);
-    audio()->clearHistory();
+    stage::testing::AudioEngineProbe::clearHistory();
     harness_.touchDown(onPortrait(3));
     EXPECT_EQ(Character_Selected, 3);
-    EXPECT_EQ(audio()->effectsStarted(), std::vector<std::string>{"shop & more.mp3"});
+    EXPECT_EQ(stage::testing::AudioEngineProbe::effectsStarted(), std::vector<std::string>{"shop & more.mp3"});
     ASSERT_NE(sparkle(), nullptr);
     EXPECT_TRUE(sparkle()->isActive());
     EXPECT_NEAR(sparkle()->getPositionX(), Harness::layout(605, 0).x, 1e-3);
@@ -256,7 +257,7 @@ TEST_F(PatientSelection, OneChoiceOnlyAndTheLowerNumberWinsWhereBoxesOverlap) {
     // Later touches on any portrait change nothing.
     for (int n : {1, 3, 4}) harness_.tap(onPortrait(n));
     EXPECT_EQ(Character_Selected, 2);
-    EXPECT_EQ(audio()->effectStartCount("shop & more.mp3"), 1);
+    EXPECT_EQ(stage::testing::AudioEngineProbe::effectStartCount("shop & more.mp3"), 1);
     EXPECT_EQ(patient(1)->numberOfRunningActions(), 1u) << "only its waiting animation";
 }
 
@@ -312,11 +313,11 @@ TEST_F(PatientSelection, HomeButtonAndBackKeyLeaveForTheMainMenuEvenAfterAChoice
             harness_.tap(onPortrait(4));
             harness_.stepSeconds(c.afterChoice);
         }
-        audio()->clearHistory();
+        stage::testing::AudioEngineProbe::clearHistory();
         if (c.home) {
             harness_.tap(kHome);
-            ASSERT_FALSE(audio()->effectsStarted().empty());
-            EXPECT_EQ(audio()->effectsStarted()[0], "setting button.mp3");
+            ASSERT_FALSE(stage::testing::AudioEngineProbe::effectsStarted().empty());
+            EXPECT_EQ(stage::testing::AudioEngineProbe::effectsStarted()[0], "setting button.mp3");
         } else {
             harness_.pressBack();
             EXPECT_EQ(audioCount(AudioCall::Kind::StopAllEffects), 1);

@@ -20,6 +20,7 @@
 #include "stage/render/TextureCache.h"
 #include "stage/render/TextureResidency.h"
 #include "stage/testing/TextureCacheProbe.h"
+#include "stage/testing/AudioEngineProbe.h"
 
 namespace {
 
@@ -49,13 +50,13 @@ protected:
         Character_Selected = patient;
         stage::TextureResidency::getInstance()->dropWarmImages();
         stage::TextureCache::getInstance()->removeAllTextures();
-        audio()->clearHistory();
+        stage::testing::AudioEngineProbe::clearHistory();
         stage::Scene* scene = ScreenRoutes::sceneNamed(screen);
         ASSERT_NE(scene, nullptr) << screen;
         harness_.runScene(scene);
         harness_.stepSeconds(kSeconds);
         pictures_ = namesOf(stage::testing::TextureCacheProbe::cachedNames());
-        sounds_ = audio()->effectsStarted();
+        sounds_ = stage::testing::AudioEngineProbe::effectsStarted();
     }
     // Long enough for every timer a screen starts at its build (the fracture
     // room's greeting comes after a delay).

@@ -9,6 +9,7 @@
 #include "ScreensFixture.h"
 #include "stage/audio/AudioEngine.h"
 #include "stage/platform/FileUtils.h"
+#include "stage/testing/AudioEngineProbe.h"
 #include "stage_test/HeadlessScreen.h"
 
 class ScreenSoundsTable : public screens_test::ScreensTest {
@@ -38,10 +39,10 @@ TEST_F(ScreenSoundsTable, TheNextScreensFirstSoundIsDecodedBeforeItIsBuilt) {
     stage::AudioEngine* audio = stage::AudioEngine::getInstance();
     audio->unloadEffect("kestol doctor.mp3");  // whatever an earlier test left
     ASSERT_NE(ScreenRoutes::splash(), nullptr);
-    audio->waitForWarmedEffects();
+    stage::testing::AudioEngineProbe::waitForWarmedEffects();
     const unsigned before = audio->effectDecodeStats().onGameThread;
     stage::Scene* menu = ScreenRoutes::mainMenu();  // plays its greeting as it is built
     ASSERT_NE(menu, nullptr);
-    EXPECT_GE(audio->effectStartCount("kestol doctor.mp3"), 1);
+    EXPECT_GE(stage::testing::AudioEngineProbe::effectStartCount("kestol doctor.mp3"), 1);
     EXPECT_EQ(audio->effectDecodeStats().onGameThread, before) << "the greeting was decoded ahead";
 }

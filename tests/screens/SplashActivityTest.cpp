@@ -10,6 +10,7 @@
 #include "SplashActivity.h"
 #include "stage/core/GLView.h"
 #include "stage/scene/Sprite.h"
+#include "stage/testing/AudioEngineProbe.h"
 
 using stage::AudioCall;
 using stage::testing::Harness;
@@ -22,7 +23,7 @@ protected:
         harness_.runScene(SplashActivity::scene());
         splash_ = running<SplashActivity>();
         ASSERT_NE(splash_, nullptr);
-        audio()->clearHistory();
+        stage::testing::AudioEngineProbe::clearHistory();
         harness_.log().clear();
     }
     SplashActivity* splash_ = nullptr;
@@ -75,7 +76,7 @@ TEST_F(Splash, OnlyWhereTheTouchEndsDecides) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         harness_.runScene(SplashActivity::scene());  // each case on a fresh splash
-        audio()->clearHistory();
+        stage::testing::AudioEngineProbe::clearHistory();
         harness_.log().clear();
         harness_.touchDown(c.down);
         harness_.touchMove(c.up);
@@ -101,11 +102,11 @@ TEST_F(Splash, StartsTheMusicLoopingAtFourFifthsWhateverTheSoundSetting) {
         SCOPED_TRACE(flag);
         sound_flag = flag;
         harness_.runScene(SplashActivity::scene());
-        audio()->clearHistory();
+        stage::testing::AudioEngineProbe::clearHistory();
         harness_.tap(kOnPlay);
         harness_.stepFrames(1);
 
-        const auto& h = audio()->history();
+        const auto& h = stage::testing::AudioEngineProbe::history();
         ASSERT_GE(h.size(), 2u);
         EXPECT_EQ(h[0].kind, AudioCall::Kind::PlayMusic);
         EXPECT_EQ(h[0].file, "BG.mp3");

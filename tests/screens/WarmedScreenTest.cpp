@@ -21,6 +21,7 @@
 #include "stage/render/Texture2D.h"
 #include "stage/render/TextureCache.h"
 #include "stage/render/TextureResidency.h"
+#include "stage/testing/TextureCacheProbe.h"
 #include "stage_test/HeadlessScreen.h"
 
 namespace {
@@ -56,7 +57,7 @@ protected:
         }
         // Built while no decode has finished: sprites take their size from
         // the headers, and the first draw waits for the pixels.
-        if (warm == Warm::Decoding) stage::TextureResidency::holdDecodesForTesting(true);
+        if (warm == Warm::Decoding) stage::testing::TextureCacheProbe::holdDecodes(true);
         stage::Random::getInstance()->seed(7);
         stage::Scene* scene = build();
         if (warm == Warm::Decoding) {
@@ -66,7 +67,7 @@ protected:
                 late += t && t->isLate() ? 1 : 0;
             }
             EXPECT_GT(late, 0u);
-            stage::TextureResidency::holdDecodesForTesting(false);
+            stage::testing::TextureCacheProbe::holdDecodes(false);
         }
         harness_.runScene(scene);
         if (warm != Warm::Cold) {

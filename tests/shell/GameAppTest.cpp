@@ -18,6 +18,7 @@
 #include "stage/platform/JniBridge.h"
 #include "stage/platform/UserDefault.h"
 #include "stage/scene/Scene.h"
+#include "stage/testing/AudioEngineProbe.h"
 #include "stage_test/Harness.h"
 
 using stage::AudioCall;
@@ -65,7 +66,7 @@ class GameAppTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("CLINIC_ANALYTICS_TRACKING_ID", "UA-SHELL-3", 1);
-        AudioEngine::getInstance()->clearHistory();
+        stage::testing::AudioEngineProbe::clearHistory();
     }
     void TearDown() override {
         unsetenv("CLINIC_ANALYTICS_TRACKING_ID");
@@ -73,7 +74,7 @@ protected:
     }
 
     bool audioCalled(AudioCall::Kind kind) const {
-        const auto& h = AudioEngine::getInstance()->history();
+        const auto& h = stage::testing::AudioEngineProbe::history();
         return std::any_of(h.begin(), h.end(), [kind](const AudioCall& c) { return c.kind == kind; });
     }
 
@@ -154,7 +155,7 @@ TEST_F(GameAppTest, BackgroundAndForegroundWithSoundOn) {
     harness_.stepFrames(1);
     VYNSound::playMusic("BG.mp3", true);
     VYNSound::applyMusicVolume(0.8f);  // the main menu's sound button level
-    AudioEngine::getInstance()->clearHistory();
+    stage::testing::AudioEngineProbe::clearHistory();
 
     app.applicationDidEnterBackground();
     EXPECT_TRUE(Director::getInstance()->isPaused());
@@ -163,7 +164,7 @@ TEST_F(GameAppTest, BackgroundAndForegroundWithSoundOn) {
     EXPECT_TRUE(audioCalled(AudioCall::Kind::PauseMusic));
     EXPECT_TRUE(audioCalled(AudioCall::Kind::PauseAllEffects));
 
-    AudioEngine::getInstance()->clearHistory();
+    stage::testing::AudioEngineProbe::clearHistory();
     app.applicationWillEnterForeground();
     EXPECT_FALSE(Director::getInstance()->isPaused());
     EXPECT_FLOAT_EQ(VYNSound::fetchMusicVolume(), 0.5f) << "0.8 does not survive the trip";
@@ -179,7 +180,7 @@ TEST_F(GameAppTest, BackgroundAndForegroundWithSoundOffStaySilentAndTouchNothing
     sound_flag = 0;
     VYNSound::applyMusicVolume(0.0f);
     VYNSound::applyEffectsVolume(0.0f);
-    AudioEngine::getInstance()->clearHistory();
+    stage::testing::AudioEngineProbe::clearHistory();
 
     for (int trip = 0; trip < 2; ++trip) {
         app.applicationDidEnterBackground();

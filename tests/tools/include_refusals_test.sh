@@ -30,6 +30,7 @@ refused=(
   "patient/PatientCharacter.cpp|#include \"ScreenRoutes.h\"|patient may not include ScreenRoutes.h of shell"
   "rooms/common/PlaySceneChrome.cpp|#include \"ScreenRoutes.h\"|rooms/common may not include ScreenRoutes.h of shell"
   "state/GameState.cpp|#include \"VYNSound.h\"|state may not include VYNSound.h of toolkit"
+  "toolkit/VYNSound.cpp|#include \"stage/testing/AudioEngineProbe.h\"|test hooks are for tests and tools"
 )
 for row in "${refused[@]}"; do
   IFS='|' read -r file line reason <<<"$row"

@@ -248,19 +248,6 @@ void AudioEngine::warmEffects(const std::vector<std::string>& files) {
     if (warmer_) warmer_->allow(warmRoom());
 }
 
-void AudioEngine::holdEffectDecodes(bool held) {
-    if (!warmer_) warmer_.reset(new SoundDecodeQueue(backend_->sampleRate(), backend_->channels()));
-    warmer_->hold(held);
-}
-
-void AudioEngine::waitForWarmedEffects() {
-    if (!warmer_) return;
-    // Every decode runs, whatever the room: the budget then keeps what fits.
-    warmer_->allow(SIZE_MAX);
-    for (auto& entry : warming_) entry.second.decode->wait();
-    collectWarmed();
-}
-
 int AudioEngine::channelOf(unsigned id) const {
     if (id == 0) return -1;
     for (size_t ch = 0; ch < channelIds_.size(); ++ch) {
@@ -511,41 +498,7 @@ bool AudioEngine::isEffectPaused(unsigned id) const {
 
 bool AudioEngine::hasDevice() const { return backend_->hasDevice(); }
 uint64_t AudioEngine::framesMixed() const { return backend_->framesMixed(); }
-void AudioEngine::lockMixer() { backend_->lockMixer(); }
-void AudioEngine::unlockMixer() { backend_->unlockMixer(); }
-void AudioEngine::setMixSink(std::vector<int16_t>* sink) { backend_->setMixSink(sink); }
-void AudioEngine::holdMixAt(uint64_t frame) { backend_->holdMixAt(frame); }
-void AudioEngine::releaseMixHold() { backend_->holdMixAt(AudioBackend::kNoHold); }
-void AudioEngine::holdMusicDecodes() { MusicStream::holdAll(true); }
-void AudioEngine::releaseMusicDecodes() { MusicStream::holdAll(false); }
-void AudioEngine::setMusicWaitsForItsDecode(bool wait) { MusicStream::mixerWaits(wait); }
-void AudioEngine::waitForMusicDecode() const {
-    if (musicJob_) musicJob_->stream()->waitUntilReady();
-}
 int AudioEngine::sampleRate() const { return backend_->sampleRate(); }
 int AudioEngine::channels() const { return backend_->channels(); }
-
-std::vector<std::string> AudioEngine::effectsStarted() const {
-    std::vector<std::string> names;
-    for (const auto& call : history_) {
-        if (call.kind == AudioCall::Kind::PlayEffect) names.push_back(call.file);
-    }
-    return names;
-}
-
-int AudioEngine::effectStartCount(const std::string& file) const {
-    int n = 0;
-    for (const auto& call : history_) {
-        if (call.kind == AudioCall::Kind::PlayEffect && call.file == file) ++n;
-    }
-    return n;
-}
-
-std::string AudioEngine::lastMusicStarted() const {
-    for (auto it = history_.rbegin(); it != history_.rend(); ++it) {
-        if (it->kind == AudioCall::Kind::PlayMusic) return it->file;
-    }
-    return "";
-}
 
 }  // namespace stage

@@ -76,29 +76,92 @@ double quadArea(const RenderVertex* q, const Rect& clip) {
 Renderer* Renderer::current() { return g_current; }
 unsigned Renderer::contextGeneration() { return g_generation; }
 
-Renderer::Renderer() {
-    extra_.push_back(AffineTransform::identity());
-    shaders_ = new ShaderCache();
+struct Renderer::State {
+    struct Target {
+        unsigned fbo;
+        int width, height;
+    };
+
+    int frameWidth_ = 320, frameHeight_ = 480;
+    Size designSize_{320.f, 480.f};
+    Color4F clearColor_{0.f, 0.f, 0.f, 1.f};
+    unsigned screenFramebuffer_ = 0;
+    std::vector<Target> targets_;
+    std::vector<AffineTransform> extra_;
+
+    ShaderCache* shaders_ = nullptr;
+    unsigned vbo_ = 0, ibo_ = 0;
+    Texture2D* white_ = nullptr;
+
+    // The open batch.
+    Batch batch_ = Batch::None;
+    unsigned batchTexture_ = 0;
+    BlendFunc batchBlend_;
+    bool batchOpaque_ = false;  // blending switched off because every quad so far is opaque
+    PixelBox batchBox_;         // the scissor: what the batch's quads may change
+    bool batchTrimmed_ = false;  // a quad of the batch leaves out many pixels of its own
+    bool batchKeepsOpaque_ = false;  // blending stays off: see-through quads start a batch of their own
+    bool batchOnTexelCentres_ = false;  // every quad samples its linear texture at texel centres only
+    bool batchWhite_ = false;           // every quad's colour is white and opaque: no colour to multiply
+    bool scissorOn_ = false;
+    bool clearPending_ = false;
+    bool clearedLastFrame_ = true;
+    // Points to target pixels: pixel = origin + point × scale.
+    float pixelOriginX_ = 0, pixelOriginY_ = 0, pixelScaleX_ = 1, pixelScaleY_ = 1;
+    PixelBox targetBox_;
+    std::vector<RenderVertex> vertices_;
+    std::vector<uint16_t> indices_;
+
+    int drawCalls_ = 0, drawCallsLastFrame_ = 0;
+    int quads_ = 0, quadsLastFrame_ = 0;
+    int plainDraws_ = 0, plainDrawsLastFrame_ = 0;
+    int nearestDraws_ = 0, nearestDrawsLastFrame_ = 0;
+    // Fill of the frame, by blending.
+    Rect fillClip_{0.f, 0.f, 320.f, 480.f};
+    double pixelsPerPoint_ = 1.0;
+    double blendedPixels_ = 0, opaquePixels_ = 0;
+    double blendedPixelsLastFrame_ = 0, opaquePixelsLastFrame_ = 0;
+};
+
+Renderer::Renderer() : s_(new State()) {
+    s_->extra_.push_back(AffineTransform::identity());
+    s_->shaders_ = new ShaderCache();
     createGLObjects();
     g_current = this;
 }
 
 Renderer::~Renderer() {
-    if (white_) white_->release();
-    if (vbo_) glDeleteBuffers(1, &vbo_);
-    if (ibo_) glDeleteBuffers(1, &ibo_);
-    shaders_->releaseAll();
-    delete shaders_;
+    if (s_->white_) s_->white_->release();
+    if (s_->vbo_) glDeleteBuffers(1, &s_->vbo_);
+    if (s_->ibo_) glDeleteBuffers(1, &s_->ibo_);
+    s_->shaders_->releaseAll();
+    delete s_->shaders_;
     GLState::instance().invalidate();
     if (g_current == this) g_current = nullptr;
 }
 
+int Renderer::frameWidth() const { return s_->frameWidth_; }
+int Renderer::frameHeight() const { return s_->frameHeight_; }
+Size Renderer::designSize() const { return s_->designSize_; }
+void Renderer::setClearColor(const Color4F& c) { s_->clearColor_ = c; }
+void Renderer::setScreenFramebuffer(unsigned fbo) { s_->screenFramebuffer_ = fbo; }
+bool Renderer::drawingOffscreen() const { return !s_->targets_.empty(); }
+int Renderer::drawCalls() const { return s_->drawCalls_; }
+int Renderer::drawCallsLastFrame() const { return s_->drawCallsLastFrame_; }
+bool Renderer::clearedLastFrame() const { return s_->clearedLastFrame_; }
+int Renderer::quadsLastFrame() const { return s_->quadsLastFrame_; }
+double Renderer::blendedPixelsLastFrame() const { return s_->blendedPixelsLastFrame_; }
+double Renderer::opaquePixelsLastFrame() const { return s_->opaquePixelsLastFrame_; }
+int Renderer::plainDrawsLastFrame() const { return s_->plainDrawsLastFrame_; }
+int Renderer::nearestDrawsLastFrame() const { return s_->nearestDrawsLastFrame_; }
+const AffineTransform& Renderer::extraTransform() const { return s_->extra_.back(); }
+
 void Renderer::createGLObjects() {
     GLState::instance().invalidate();
-    shaders_->reload();
+    s_->shaders_->reload();
     GLState::instance().invalidate();
-    glGenBuffers(1, &vbo_);
-    glGenBuffers(1, &ibo_);
+    glGenBuffers(1, &s_->vbo_);
+    glGenBuffers(1, &s_->ibo_);
     std::vector<uint16_t> idx(static_cast<size_t>(kMaxQuads) * 6);
     for (int q = 0; q < kMaxQuads; ++q) {
         uint16_t b = static_cast<uint16_t>(q * 4);
@@ -106,28 +169,28 @@ void Renderer::createGLObjects() {
         p[0] = b; p[1] = b + 1; p[2] = b + 2;
         p[3] = b + 2; p[4] = b + 1; p[5] = b + 3;
     }
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s_->ibo_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint16_t)), idx.data(),
                  GL_STATIC_DRAW);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, s_->vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxQuads) * 4 * sizeof(RenderVertex), nullptr,
                  GL_STREAM_DRAW);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
-    vertices_.reserve(static_cast<size_t>(kMaxQuads) * 4);
+    s_->vertices_.reserve(static_cast<size_t>(kMaxQuads) * 4);
 }
 
 void Renderer::reloadAfterContextLoss() {
     // Everything named by the old context is gone: forget, never delete.
-    batch_ = Batch::None;
-    vertices_.clear();
-    indices_.clear();
-    targets_.clear();
-    clearPending_ = false;
-    vbo_ = ibo_ = 0;
-    scissorOn_ = false;
+    s_->batch_ = Batch::None;
+    s_->vertices_.clear();
+    s_->indices_.clear();
+    s_->targets_.clear();
+    s_->clearPending_ = false;
+    s_->vbo_ = s_->ibo_ = 0;
+    s_->scissorOn_ = false;
     Texture2D::forgetAllGLNames();
     GLState::instance().invalidate();
     ++g_generation;
@@ -135,74 +198,74 @@ void Renderer::reloadAfterContextLoss() {
     STAGE_LOGI(kTag, "GL context recreated: state cache invalidated, shaders reloaded");
 }
 
-int Renderer::shaderBuildCount() const { return shaders_->buildCount(); }
+int Renderer::shaderBuildCount() const { return s_->shaders_->buildCount(); }
 
 void Renderer::setFrameSize(int width, int height) {
-    frameWidth_ = std::max(1, width);
-    frameHeight_ = std::max(1, height);
+    s_->frameWidth_ = std::max(1, width);
+    s_->frameHeight_ = std::max(1, height);
 }
 
 void Renderer::setDesignSize(float width, float height) {
-    if (width > 0 && height > 0) designSize_ = Size(width, height);
+    if (width > 0 && height > 0) s_->designSize_ = Size(width, height);
 }
 
 float Renderer::designScale() const {
-    return std::max(frameWidth_ / designSize_.width, frameHeight_ / designSize_.height);
+    return std::max(s_->frameWidth_ / s_->designSize_.width, s_->frameHeight_ / s_->designSize_.height);
 }
 
 Rect Renderer::designViewport() const {
     float s = designScale();
-    float w = designSize_.width * s, h = designSize_.height * s;
-    return Rect((frameWidth_ - w) * 0.5f, (frameHeight_ - h) * 0.5f, w, h);
+    float w = s_->designSize_.width * s, h = s_->designSize_.height * s;
+    return Rect((s_->frameWidth_ - w) * 0.5f, (s_->frameHeight_ - h) * 0.5f, w, h);
 }
 
 unsigned Renderer::whiteTexture() {
-    if (!white_) {
+    if (!s_->white_) {
         const uint8_t px[4] = {255, 255, 255, 255};
-        white_ = new Texture2D();
-        white_->initWithRGBA(px, 1, 1, true);
+        s_->white_ = new Texture2D();
+        s_->white_->initWithRGBA(px, 1, 1, true);
     }
-    return white_->glName();
+    return s_->white_->glName();
 }
 
 void Renderer::applyTargetViewport() {
     GLState& gl = GLState::instance();
     float proj[4];
-    if (targets_.empty()) {
-        gl.bindFramebuffer(screenFramebuffer_);
+    if (s_->targets_.empty()) {
+        gl.bindFramebuffer(s_->screenFramebuffer_);
         Rect vp = designViewport();
         glViewport(static_cast<GLint>(std::floor(vp.origin.x + 0.5f)), static_cast<GLint>(std::floor(vp.origin.y + 0.5f)),
                    static_cast<GLsizei>(vp.size.width + 0.5f), static_cast<GLsizei>(vp.size.height + 0.5f));
-        proj[0] = 2.f / designSize_.width;
-        proj[1] = 2.f / designSize_.height;
+        proj[0] = 2.f / s_->designSize_.width;
+        proj[1] = 2.f / s_->designSize_.height;
         // What of the design area the frame shows, in points; a point is s² pixels.
         const float s = designScale();
         float x0 = std::max(0.f, -vp.origin.x / s), y0 = std::max(0.f, -vp.origin.y / s);
-        float x1 = std::min(designSize_.width, (frameWidth_ - vp.origin.x) / s);
-        float y1 = std::min(designSize_.height, (frameHeight_ - vp.origin.y) / s);
-        fillClip_ = Rect(x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0));
-        pixelsPerPoint_ = static_cast<double>(s) * s;
+        float x1 = std::min(s_->designSize_.width, (s_->frameWidth_ - vp.origin.x) / s);
+        float y1 = std::min(s_->designSize_.height, (s_->frameHeight_ - vp.origin.y) / s);
+        s_->fillClip_ = Rect(x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0));
+        s_->pixelsPerPoint_ = static_cast<double>(s) * s;
         GLint vx = static_cast<GLint>(std::floor(vp.origin.x + 0.5f)), vy = static_cast<GLint>(std::floor(vp.origin.y + 0.5f));
-        pixelOriginX_ = static_cast<float>(vx);
-        pixelOriginY_ = static_cast<float>(vy);
-        pixelScaleX_ = static_cast<float>(static_cast<GLsizei>(vp.size.width + 0.5f)) / designSize_.width;
-        pixelScaleY_ = static_cast<float>(static_cast<GLsizei>(vp.size.height + 0.5f)) / designSize_.height;
-        targetBox_ = PixelBox{0, 0, frameWidth_, frameHeight_};
+        s_->pixelOriginX_ = static_cast<float>(vx);
+        s_->pixelOriginY_ = static_cast<float>(vy);
+        s_->pixelScaleX_ = static_cast<float>(static_cast<GLsizei>(vp.size.width + 0.5f)) / s_->designSize_.width;
+        s_->pixelScaleY_ = static_cast<float>(static_cast<GLsizei>(vp.size.height + 0.5f)) / s_->designSize_.height;
+        s_->targetBox_ = PixelBox{0, 0, s_->frameWidth_, s_->frameHeight_};
     } else {
-        const Target& t = targets_.back();
+        const State::Target& t = s_->targets_.back();
         gl.bindFramebuffer(t.fbo);
         glViewport(0, 0, t.width, t.height);
         proj[0] = 2.f / t.width;
         proj[1] = 2.f / t.height;
-        fillClip_ = Rect(0, 0, static_cast<float>(t.width), static_cast<float>(t.height));
-        pixelsPerPoint_ = 1.0;
-        pixelOriginX_ = pixelOriginY_ = 0.f;
-        pixelScaleX_ = pixelScaleY_ = 1.f;
-        targetBox_ = PixelBox{0, 0, t.width, t.height};
+        s_->fillClip_ = Rect(0, 0, static_cast<float>(t.width), static_cast<float>(t.height));
+        s_->pixelsPerPoint_ = 1.0;
+        s_->pixelOriginX_ = s_->pixelOriginY_ = 0.f;
+        s_->pixelScaleX_ = s_->pixelScaleY_ = 1.f;
+        s_->targetBox_ = PixelBox{0, 0, t.width, t.height};
     }
     proj[2] = -1.f;
     proj[3] = -1.f;
-    for (const ShaderCache::Program* p : {&shaders_->textured(), &shaders_->plainTextured(), &shaders_->colored()}) {
+    for (const ShaderCache::Program* p : {&s_->shaders_->textured(), &s_->shaders_->plainTextured(), &s_->shaders_->colored()}) {
         gl.useProgram(p->id);
         glUniform4fv(p->projection, 1, proj);
     }
@@ -211,32 +274,32 @@ void Renderer::applyTargetViewport() {
 void Renderer::beginFrame() {
     // The counts are not reset here: what was drawn into render targets
     // since the last frame (during the update) belongs to this frame.
-    targets_.clear();
-    extra_.assign(1, AffineTransform::identity());
-    GLState::instance().bindFramebuffer(screenFramebuffer_);
+    s_->targets_.clear();
+    s_->extra_.assign(1, AffineTransform::identity());
+    GLState::instance().bindFramebuffer(s_->screenFramebuffer_);
     GLState::instance().colorMask(true, true, true, true);
     // The clear waits for the first draw: when that draw writes every pixel
     // of the frame whatever was there (an opaque full-screen background),
     // clearing first would only cost time.
-    clearPending_ = true;
+    s_->clearPending_ = true;
     applyTargetViewport();
 }
 
 void Renderer::clearIfPending(bool coveredByBatch) {
-    if (!clearPending_) return;
-    clearPending_ = false;
-    clearedLastFrame_ = !coveredByBatch;
+    if (!s_->clearPending_) return;
+    s_->clearPending_ = false;
+    s_->clearedLastFrame_ = !coveredByBatch;
     if (coveredByBatch) return;
-    GLState::instance().bindFramebuffer(screenFramebuffer_);
+    GLState::instance().bindFramebuffer(s_->screenFramebuffer_);
     // Clear the whole frame (the viewport may leave parts of it untouched).
-    glViewport(0, 0, frameWidth_, frameHeight_);
-    glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
+    glViewport(0, 0, s_->frameWidth_, s_->frameHeight_);
+    glClearColor(s_->clearColor_.r, s_->clearColor_.g, s_->clearColor_.b, s_->clearColor_.a);
     glClear(GL_COLOR_BUFFER_BIT);
-    if (targets_.empty()) {
+    if (s_->targets_.empty()) {
         applyTargetViewport();
     } else {
-        GLState::instance().bindFramebuffer(targets_.back().fbo);
-        glViewport(0, 0, targets_.back().width, targets_.back().height);
+        GLState::instance().bindFramebuffer(s_->targets_.back().fbo);
+        glViewport(0, 0, s_->targets_.back().width, s_->targets_.back().height);
     }
 }
 
@@ -244,32 +307,32 @@ bool Renderer::batchCoversFrame() const {
     // Blending off writes what the quad gives whatever the target held; the
     // batch's first quad is drawn first, so if it is an axis-aligned
     // rectangle holding every pixel of the frame, nothing of the clear shows.
-    if (!targets_.empty() || batchBlend_ != BlendFunc::DISABLE || vertices_.size() < 4) return false;
+    if (!s_->targets_.empty() || s_->batchBlend_ != BlendFunc::DISABLE || s_->vertices_.size() < 4) return false;
     // ...and the scissor holds the whole frame.
-    if (batchBox_.x0 > 0 || batchBox_.y0 > 0 || batchBox_.x1 < frameWidth_ || batchBox_.y1 < frameHeight_) return false;
-    const RenderVertex* q = vertices_.data();
+    if (s_->batchBox_.x0 > 0 || s_->batchBox_.y0 > 0 || s_->batchBox_.x1 < s_->frameWidth_ || s_->batchBox_.y1 < s_->frameHeight_) return false;
+    const RenderVertex* q = s_->vertices_.data();
     bool aligned = q[0].y == q[1].y && q[2].y == q[3].y && q[0].x == q[2].x && q[1].x == q[3].x;
     if (!aligned) return false;
-    float x0 = pixelOriginX_ + std::min(q[0].x, q[1].x) * pixelScaleX_;
-    float x1 = pixelOriginX_ + std::max(q[0].x, q[1].x) * pixelScaleX_;
-    float y0 = pixelOriginY_ + std::min(q[0].y, q[2].y) * pixelScaleY_;
-    float y1 = pixelOriginY_ + std::max(q[0].y, q[2].y) * pixelScaleY_;
-    return x0 <= 0.f && y0 <= 0.f && x1 >= static_cast<float>(frameWidth_) && y1 >= static_cast<float>(frameHeight_);
+    float x0 = s_->pixelOriginX_ + std::min(q[0].x, q[1].x) * s_->pixelScaleX_;
+    float x1 = s_->pixelOriginX_ + std::max(q[0].x, q[1].x) * s_->pixelScaleX_;
+    float y0 = s_->pixelOriginY_ + std::min(q[0].y, q[2].y) * s_->pixelScaleY_;
+    float y1 = s_->pixelOriginY_ + std::max(q[0].y, q[2].y) * s_->pixelScaleY_;
+    return x0 <= 0.f && y0 <= 0.f && x1 >= static_cast<float>(s_->frameWidth_) && y1 >= static_cast<float>(s_->frameHeight_);
 }
 
 void Renderer::endFrame() {
     flush();
     clearIfPending(false);
-    drawCallsLastFrame_ = drawCalls_;
-    quadsLastFrame_ = quads_;
-    plainDrawsLastFrame_ = plainDraws_;
-    nearestDrawsLastFrame_ = nearestDraws_;
-    plainDraws_ = nearestDraws_ = 0;
-    blendedPixelsLastFrame_ = blendedPixels_;
-    opaquePixelsLastFrame_ = opaquePixels_;
-    drawCalls_ = 0;
-    quads_ = 0;
-    blendedPixels_ = opaquePixels_ = 0;
+    s_->drawCallsLastFrame_ = s_->drawCalls_;
+    s_->quadsLastFrame_ = s_->quads_;
+    s_->plainDrawsLastFrame_ = s_->plainDraws_;
+    s_->nearestDrawsLastFrame_ = s_->nearestDraws_;
+    s_->plainDraws_ = s_->nearestDraws_ = 0;
+    s_->blendedPixelsLastFrame_ = s_->blendedPixels_;
+    s_->opaquePixelsLastFrame_ = s_->opaquePixels_;
+    s_->drawCalls_ = 0;
+    s_->quads_ = 0;
+    s_->blendedPixels_ = s_->opaquePixels_ = 0;
 }
 
 Renderer::PixelBox Renderer::pixelBox(const Point* corners, int count) const {
@@ -284,12 +347,12 @@ Renderer::PixelBox Renderer::pixelBox(const Point* corners, int count) const {
     // side is a margin for rounding (what it adds is transparent).
     auto lo = [&](float p) { return static_cast<int>(std::floor(bounded(p))) - 1; };
     auto hi = [&](float p) { return static_cast<int>(std::ceil(bounded(p))) + 1; };
-    PixelBox b{lo(pixelOriginX_ + x0 * pixelScaleX_), lo(pixelOriginY_ + y0 * pixelScaleY_),
-               hi(pixelOriginX_ + x1 * pixelScaleX_), hi(pixelOriginY_ + y1 * pixelScaleY_)};
-    b.x0 = std::max(b.x0, targetBox_.x0);
-    b.y0 = std::max(b.y0, targetBox_.y0);
-    b.x1 = std::min(b.x1, targetBox_.x1);
-    b.y1 = std::min(b.y1, targetBox_.y1);
+    PixelBox b{lo(s_->pixelOriginX_ + x0 * s_->pixelScaleX_), lo(s_->pixelOriginY_ + y0 * s_->pixelScaleY_),
+               hi(s_->pixelOriginX_ + x1 * s_->pixelScaleX_), hi(s_->pixelOriginY_ + y1 * s_->pixelScaleY_)};
+    b.x0 = std::max(b.x0, s_->targetBox_.x0);
+    b.y0 = std::max(b.y0, s_->targetBox_.y0);
+    b.x1 = std::min(b.x1, s_->targetBox_.x1);
+    b.y1 = std::min(b.y1, s_->targetBox_.y1);
     return b;
 }
 
@@ -319,17 +382,17 @@ bool Renderer::samplesTexelCentres(const RenderVertex q[4], int width, int heigh
         const double offset = t0 - p0 * (dt / dp);
         return std::fabs(offset - std::round(offset)) <= kSlack;
     };
-    const double x0 = pixelOriginX_ + static_cast<double>(q[0].x) * pixelScaleX_;
-    const double x1 = pixelOriginX_ + static_cast<double>(q[1].x) * pixelScaleX_;
-    const double y0 = pixelOriginY_ + static_cast<double>(q[0].y) * pixelScaleY_;
-    const double y1 = pixelOriginY_ + static_cast<double>(q[2].y) * pixelScaleY_;
+    const double x0 = s_->pixelOriginX_ + static_cast<double>(q[0].x) * s_->pixelScaleX_;
+    const double x1 = s_->pixelOriginX_ + static_cast<double>(q[1].x) * s_->pixelScaleX_;
+    const double y0 = s_->pixelOriginY_ + static_cast<double>(q[0].y) * s_->pixelScaleY_;
+    const double y1 = s_->pixelOriginY_ + static_cast<double>(q[2].y) * s_->pixelScaleY_;
     return lined(x0, x1, static_cast<double>(q[0].u) * width, static_cast<double>(q[1].u) * width) &&
            lined(y0, y1, static_cast<double>(q[0].v) * height, static_cast<double>(q[2].v) * height);
 }
 
 void Renderer::appendQuad(Batch kind, unsigned texture, const RenderVertex quad[4], const BlendFunc& blend,
                           bool opaque, const Texture2D* source, const Point* visible, const Point* opaqueInside) {
-    const AffineTransform& t = extra_.back();
+    const AffineTransform& t = s_->extra_.back();
     RenderVertex placed[4];
     for (int i = 0; i < 4; ++i) {
         placed[i] = quad[i];
@@ -368,7 +431,7 @@ void Renderer::appendQuad(Batch kind, unsigned texture, const RenderVertex quad[
         float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
         for (int i = 0; i < 4; ++i) {
             Point p = t.isIdentity() ? opaqueInside[i] : t.apply(opaqueInside[i]);
-            float px = pixelOriginX_ + p.x * pixelScaleX_, py = pixelOriginY_ + p.y * pixelScaleY_;
+            float px = s_->pixelOriginX_ + p.x * s_->pixelScaleX_, py = s_->pixelOriginY_ + p.y * s_->pixelScaleY_;
             x0 = std::min(x0, px);
             x1 = std::max(x1, px);
             y0 = std::min(y0, py);
@@ -406,49 +469,49 @@ void Renderer::addToBatch(Batch kind, unsigned texture, const RenderVertex place
     // much, the two boxes must nest, or the union would give back what the
     // cut saved. A quad that must stay unblended (an opaque interior)
     // starts a batch of its own, which takes only opaque quads.
-    PixelBox together = unite(batchBox_, box);
-    bool boxesNest = together.area() <= std::max(batchBox_.area(), box.area());
-    bool sameRun = batch_ == kind && batchTexture_ == texture &&
-                   vertices_.size() < static_cast<size_t>(kMaxQuads) * 4 &&
-                   (boxesNest || !(trimmed || batchTrimmed_));
+    PixelBox together = unite(s_->batchBox_, box);
+    bool boxesNest = together.area() <= std::max(s_->batchBox_.area(), box.area());
+    bool sameRun = s_->batch_ == kind && s_->batchTexture_ == texture &&
+                   s_->vertices_.size() < static_cast<size_t>(kMaxQuads) * 4 &&
+                   (boxesNest || !(trimmed || s_->batchTrimmed_));
     bool wantsAuto = opaque && blend == BlendFunc::ALPHA_PREMULTIPLIED;
     keepOpaque = keepOpaque && wantsAuto;
     bool join = false;
-    if (sameRun && batchOpaque_) {
+    if (sameRun && s_->batchOpaque_) {
         if (wantsAuto) {
             join = true;
-        } else if (batchKeepsOpaque_) {
+        } else if (s_->batchKeepsOpaque_) {
             join = false;
         } else if (blend == BlendFunc::ALPHA_PREMULTIPLIED || blend == BlendFunc::DISABLE) {
             // Blending back on for a see-through quad; or an explicit plain
             // copy, after which the batch may no longer change its mind.
-            batchBlend_ = blend;
-            batchOpaque_ = false;
+            s_->batchBlend_ = blend;
+            s_->batchOpaque_ = false;
             join = true;
         }
     } else if (sameRun) {
-        join = batchBlend_ == blend && !keepOpaque;
+        join = s_->batchBlend_ == blend && !keepOpaque;
     }
     const bool white = isWhite(placed);
     if (join) {
-        batchWhite_ = batchWhite_ && white;
-        batchOnTexelCentres_ = batchOnTexelCentres_ && onTexelCentres;
-        batchBox_ = together;
-        batchTrimmed_ = batchTrimmed_ || trimmed;
+        s_->batchWhite_ = s_->batchWhite_ && white;
+        s_->batchOnTexelCentres_ = s_->batchOnTexelCentres_ && onTexelCentres;
+        s_->batchBox_ = together;
+        s_->batchTrimmed_ = s_->batchTrimmed_ || trimmed;
     } else {
         flushBatch();
-        batch_ = kind;
-        batchTexture_ = texture;
-        batchOpaque_ = wantsAuto;
-        batchBlend_ = wantsAuto ? BlendFunc::DISABLE : blend;
-        batchBox_ = box;
-        batchTrimmed_ = trimmed;
-        batchKeepsOpaque_ = keepOpaque;
-        batchOnTexelCentres_ = onTexelCentres;
-        batchWhite_ = white;
+        s_->batch_ = kind;
+        s_->batchTexture_ = texture;
+        s_->batchOpaque_ = wantsAuto;
+        s_->batchBlend_ = wantsAuto ? BlendFunc::DISABLE : blend;
+        s_->batchBox_ = box;
+        s_->batchTrimmed_ = trimmed;
+        s_->batchKeepsOpaque_ = keepOpaque;
+        s_->batchOnTexelCentres_ = onTexelCentres;
+        s_->batchWhite_ = white;
     }
-    vertices_.insert(vertices_.end(), placed, placed + 4);
-    ++quads_;
+    s_->vertices_.insert(s_->vertices_.end(), placed, placed + 4);
+    ++s_->quads_;
 }
 
 void Renderer::drawQuad(Texture2D* texture, const RenderVertex quad[4], const BlendFunc& blend) {
@@ -475,32 +538,32 @@ void Renderer::drawColorQuad(const RenderVertex quad[4], const BlendFunc& blend)
 void Renderer::flush() {
     flushBatch();
     // The caller may draw on its own next: the frame must be cleared by then.
-    if (targets_.empty()) clearIfPending(false);
+    if (s_->targets_.empty()) clearIfPending(false);
 }
 
 void Renderer::flushBatch() {
-    if (batch_ == Batch::None || vertices_.empty()) {
-        batch_ = Batch::None;
+    if (s_->batch_ == Batch::None || s_->vertices_.empty()) {
+        s_->batch_ = Batch::None;
         return;
     }
-    if (targets_.empty()) clearIfPending(batchCoversFrame());
+    if (s_->targets_.empty()) clearIfPending(batchCoversFrame());
     GLState& gl = GLState::instance();
     // A batch of white, opaque-coloured quads shows its texels as they are:
     // the program without the colour gives the same pixels for less.
-    const ShaderCache::Program& p = batch_ == Batch::Textured
-                                        ? (batchWhite_ ? shaders_->plainTextured() : shaders_->textured())
-                                        : shaders_->colored();
+    const ShaderCache::Program& p = s_->batch_ == Batch::Textured
+                                        ? (s_->batchWhite_ ? s_->shaders_->plainTextured() : s_->shaders_->textured())
+                                        : s_->shaders_->colored();
     gl.useProgram(p.id);
-    if (batch_ == Batch::Textured) gl.bindTexture(batchTexture_);
-    gl.blendFunc(batchBlend_.src, batchBlend_.dst);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(RenderVertex)),
-                    vertices_.data());
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    if (s_->batch_ == Batch::Textured) gl.bindTexture(s_->batchTexture_);
+    gl.blendFunc(s_->batchBlend_.src, s_->batchBlend_.dst);
+    glBindBuffer(GL_ARRAY_BUFFER, s_->vbo_);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(s_->vertices_.size() * sizeof(RenderVertex)),
+                    s_->vertices_.data());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s_->ibo_);
     glEnableVertexAttribArray(ShaderCache::kPosition);
     glVertexAttribPointer(ShaderCache::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(RenderVertex),
                           reinterpret_cast<const void*>(offsetof(RenderVertex, x)));
-    if (batch_ == Batch::Textured) {
+    if (s_->batch_ == Batch::Textured) {
         glEnableVertexAttribArray(ShaderCache::kTexCoord);
         glVertexAttribPointer(ShaderCache::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(RenderVertex),
                               reinterpret_cast<const void*>(offsetof(RenderVertex, u)));
@@ -510,12 +573,12 @@ void Renderer::flushBatch() {
     glEnableVertexAttribArray(ShaderCache::kColor);
     glVertexAttribPointer(ShaderCache::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(RenderVertex),
                           reinterpret_cast<const void*>(offsetof(RenderVertex, r)));
-    GLsizei count = static_cast<GLsizei>(vertices_.size() / 4 * 6);
-    applyScissor(batchBox_);
+    GLsizei count = static_cast<GLsizei>(s_->vertices_.size() / 4 * 6);
+    applyScissor(s_->batchBox_);
     // Texels one to one on pixels: nearest sampling gives the same pixels
     // as the texture's linear filter, for much less work in the GL. The
     // texture keeps its own filter for every other draw.
-    const bool nearest = batch_ == Batch::Textured && batchOnTexelCentres_;
+    const bool nearest = s_->batch_ == Batch::Textured && s_->batchOnTexelCentres_;
     if (nearest) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -525,42 +588,42 @@ void Renderer::flushBatch() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     }
-    applyScissor(targetBox_);
-    ++drawCalls_;
-    if (&p == &shaders_->plainTextured()) ++plainDraws_;
-    if (nearest) ++nearestDraws_;
+    applyScissor(s_->targetBox_);
+    ++s_->drawCalls_;
+    if (&p == &s_->shaders_->plainTextured()) ++s_->plainDraws_;
+    if (nearest) ++s_->nearestDraws_;
     // Fill: each quad inside the scissor (cut exactly when it is axis-aligned).
-    Rect clip((batchBox_.x0 - pixelOriginX_) / pixelScaleX_, (batchBox_.y0 - pixelOriginY_) / pixelScaleY_,
-              (batchBox_.x1 - batchBox_.x0) / pixelScaleX_, (batchBox_.y1 - batchBox_.y0) / pixelScaleY_);
-    float cx0 = std::max(clip.getMinX(), fillClip_.getMinX()), cy0 = std::max(clip.getMinY(), fillClip_.getMinY());
-    float cx1 = std::min(clip.getMaxX(), fillClip_.getMaxX()), cy1 = std::min(clip.getMaxY(), fillClip_.getMaxY());
+    Rect clip((s_->batchBox_.x0 - s_->pixelOriginX_) / s_->pixelScaleX_, (s_->batchBox_.y0 - s_->pixelOriginY_) / s_->pixelScaleY_,
+              (s_->batchBox_.x1 - s_->batchBox_.x0) / s_->pixelScaleX_, (s_->batchBox_.y1 - s_->batchBox_.y0) / s_->pixelScaleY_);
+    float cx0 = std::max(clip.getMinX(), s_->fillClip_.getMinX()), cy0 = std::max(clip.getMinY(), s_->fillClip_.getMinY());
+    float cx1 = std::min(clip.getMaxX(), s_->fillClip_.getMaxX()), cy1 = std::min(clip.getMaxY(), s_->fillClip_.getMaxY());
     clip = Rect(cx0, cy0, std::max(0.f, cx1 - cx0), std::max(0.f, cy1 - cy0));
     double clipArea = static_cast<double>(clip.size.width) * clip.size.height;
     double points = 0;
-    for (size_t q = 0; q + 3 < vertices_.size(); q += 4) points += std::min(quadArea(&vertices_[q], clip), clipArea);
-    countFill(points * pixelsPerPoint_, batchBlend_);
-    vertices_.clear();
-    batch_ = Batch::None;
+    for (size_t q = 0; q + 3 < s_->vertices_.size(); q += 4) points += std::min(quadArea(&s_->vertices_[q], clip), clipArea);
+    countFill(points * s_->pixelsPerPoint_, s_->batchBlend_);
+    s_->vertices_.clear();
+    s_->batch_ = Batch::None;
 }
 
 void Renderer::applyScissor(const PixelBox& box) {
-    bool whole = box.x0 <= targetBox_.x0 && box.y0 <= targetBox_.y0 && box.x1 >= targetBox_.x1 &&
-                 box.y1 >= targetBox_.y1;
+    bool whole = box.x0 <= s_->targetBox_.x0 && box.y0 <= s_->targetBox_.y0 && box.x1 >= s_->targetBox_.x1 &&
+                 box.y1 >= s_->targetBox_.y1;
     if (whole) {
-        if (scissorOn_) glDisable(GL_SCISSOR_TEST);
-        scissorOn_ = false;
+        if (s_->scissorOn_) glDisable(GL_SCISSOR_TEST);
+        s_->scissorOn_ = false;
         return;
     }
-    if (!scissorOn_) glEnable(GL_SCISSOR_TEST);
-    scissorOn_ = true;
+    if (!s_->scissorOn_) glEnable(GL_SCISSOR_TEST);
+    s_->scissorOn_ = true;
     glScissor(box.x0, box.y0, std::max(0, box.x1 - box.x0), std::max(0, box.y1 - box.y0));
 }
 
 void Renderer::countFill(double pixels, const BlendFunc& blend) {
     if (blend == BlendFunc::DISABLE)
-        opaquePixels_ += pixels;
+        s_->opaquePixels_ += pixels;
     else
-        blendedPixels_ += pixels;
+        s_->blendedPixels_ += pixels;
 }
 
 void Renderer::drawTriangles(Texture2D* texture, const RenderVertex* vertices, int vertexCount,
@@ -568,12 +631,12 @@ void Renderer::drawTriangles(Texture2D* texture, const RenderVertex* vertices, i
     if (!vertices || vertexCount <= 0 || !indices || indexCount <= 0) return;
     flush();
     GLState& gl = GLState::instance();
-    const ShaderCache::Program& p = shaders_->textured();
+    const ShaderCache::Program& p = s_->shaders_->textured();
     gl.useProgram(p.id);
     gl.bindTexture(texture ? texture->glName() : whiteTexture());
     gl.blendFunc(blend.src, blend.dst);
     std::vector<RenderVertex> moved;
-    const AffineTransform& t = extra_.back();
+    const AffineTransform& t = s_->extra_.back();
     if (!t.isIdentity()) {
         moved.assign(vertices, vertices + vertexCount);
         for (RenderVertex& v : moved) {
@@ -584,19 +647,19 @@ void Renderer::drawTriangles(Texture2D* texture, const RenderVertex* vertices, i
         vertices = moved.data();
     }
     drawClientTriangles(vertices, 2, indices, indexCount);
-    ++drawCalls_;
+    ++s_->drawCalls_;
     double points = 0;
     for (int i = 0; i + 2 < indexCount; i += 3) {
         uint16_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
         if (a < vertexCount && b < vertexCount && c < vertexCount)
             points += triangleArea(vertices[a], vertices[b], vertices[c]);
     }
-    countFill(points * pixelsPerPoint_, blend);
+    countFill(points * s_->pixelsPerPoint_, blend);
 }
 
 Size Renderer::targetSize() const {
-    if (targets_.empty()) return designSize_;
-    return Size(static_cast<float>(targets_.back().width), static_cast<float>(targets_.back().height));
+    if (s_->targets_.empty()) return s_->designSize_;
+    return Size(static_cast<float>(s_->targets_.back().width), static_cast<float>(s_->targets_.back().height));
 }
 
 void Renderer::drawTriangles3D(Texture2D* texture, const RenderVertex3D* vertices, int vertexCount,
@@ -620,43 +683,43 @@ void Renderer::drawTriangles3D(Texture2D* texture, const RenderVertex3D* vertice
     // M = P * T: only the last column changes.
     for (int r = 0; r < 4; ++r) M[12 + r] = P[0 + r] * tx + P[4 + r] * ty + P[8 + r] * tz + P[12 + r];
     GLState& gl = GLState::instance();
-    const ShaderCache::Program& p = shaders_->textured3D();
+    const ShaderCache::Program& p = s_->shaders_->textured3D();
     gl.useProgram(p.id);
     glUniformMatrix4fv(p.projection, 1, GL_FALSE, M);
     gl.bindTexture(texture ? texture->glName() : whiteTexture());
     gl.blendFunc(blend.src, blend.dst);
     drawClientTriangles(vertices, 3, indices, indexCount);
-    ++drawCalls_;
+    ++s_->drawCalls_;
     // Perspective meshes cover about the target they are made for.
-    countFill(static_cast<double>(size.width) * size.height * pixelsPerPoint_, blend);
+    countFill(static_cast<double>(size.width) * size.height * s_->pixelsPerPoint_, blend);
 }
 
 void Renderer::pushTarget(unsigned fbo, int width, int height) {
     flush();
     clearIfPending(false);
-    targets_.push_back(Target{fbo, std::max(1, width), std::max(1, height)});
+    s_->targets_.push_back(State::Target{fbo, std::max(1, width), std::max(1, height)});
     // A target starts without the extra transform of what drew before it.
-    extra_.push_back(AffineTransform::identity());
+    s_->extra_.push_back(AffineTransform::identity());
     applyTargetViewport();
 }
 
 void Renderer::popTarget() {
     flush();
-    if (!targets_.empty()) {
-        targets_.pop_back();
-        if (extra_.size() > 1) extra_.pop_back();
+    if (!s_->targets_.empty()) {
+        s_->targets_.pop_back();
+        if (s_->extra_.size() > 1) s_->extra_.pop_back();
     }
     applyTargetViewport();
 }
 
 void Renderer::pushTransform(const AffineTransform& t) {
     flush();
-    extra_.push_back(AffineTransform::concat(t, extra_.back()));
+    s_->extra_.push_back(AffineTransform::concat(t, s_->extra_.back()));
 }
 
 void Renderer::popTransform() {
     flush();
-    if (extra_.size() > 1) extra_.pop_back();
+    if (s_->extra_.size() > 1) s_->extra_.pop_back();
 }
 
 void Renderer::setColorMask(bool r, bool g, bool b, bool a) {
@@ -680,13 +743,13 @@ bool Renderer::readTarget(Image& out, int width, int height) {
 
 bool Renderer::readScreen(Image& out) {
     flush();
-    GLState::instance().bindFramebuffer(screenFramebuffer_);
-    bool ok = readTarget(out, frameWidth_, frameHeight_);
+    GLState::instance().bindFramebuffer(s_->screenFramebuffer_);
+    bool ok = readTarget(out, s_->frameWidth_, s_->frameHeight_);
     if (ok) {
         auto& d = out.data();
         for (size_t i = 3; i < d.size(); i += 4) d[i] = 255;
     }
-    if (!targets_.empty()) GLState::instance().bindFramebuffer(targets_.back().fbo);
+    if (!s_->targets_.empty()) GLState::instance().bindFramebuffer(s_->targets_.back().fbo);
     return ok;
 }
 

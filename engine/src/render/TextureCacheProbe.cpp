@@ -1,5 +1,6 @@
 #include "stage/testing/TextureCacheProbe.h"
 
+#include "render/ImageDecodePool.h"
 #include "render/TextureCacheTextures.h"
 
 namespace stage {
@@ -10,6 +11,8 @@ std::vector<std::string> TextureCacheProbe::cachedNames() {
     for (const auto& kv : TextureCache::getInstance()->textures_->byName) names.push_back(kv.first);
     return names;
 }
+
+void TextureCacheProbe::holdDecodes(bool held) { ImageDecodePool::instance().hold(held); }
 
 }  // namespace testing
 }  // namespace stage

@@ -332,8 +332,6 @@ void TextureResidency::advanceWarm(bool upload, double budgetMs) {
     }
 }
 
-void TextureResidency::holdDecodesForTesting(bool held) { ImageDecodePool::instance().hold(held); }
-
 size_t TextureResidency::warmUploadedCount() const {
     size_t n = 0;
     for (const auto& kv : state_->warm) n += kv.second->texture && kv.second->texture->isUploaded() ? 1 : 0;

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "stage/platform/FileUtils.h"
+#include "stage/testing/AudioEngineProbe.h"
 
 MixCapture::MixCapture() {
     stage::AudioEngine::end();
@@ -19,32 +20,32 @@ MixCapture::MixCapture() {
     stage::FileUtils::getInstance()->setSearchPaths({AUDIO_TEST_DATA});
     // Far faster than real time, a streamed track would run dry between
     // its chunks; the mixer waits for them instead.
-    stage::AudioEngine::setMusicWaitsForItsDecode(true);
+    stage::testing::AudioEngineProbe::setMusicWaitsForItsDecode(true);
     sinkStart_ = apply([this](stage::AudioEngine& e) {
-        e.setMixSink(&mixed_);
-        e.holdMixAt(e.framesMixed());
+        stage::testing::AudioEngineProbe::setMixSink(&mixed_);
+        stage::testing::AudioEngineProbe::holdMixAt(e.framesMixed());
     });
 }
 
 MixCapture::~MixCapture() {
     if (!finished_) {
-        apply([](stage::AudioEngine& e) { e.setMixSink(nullptr); });
+        apply([](stage::AudioEngine&) { stage::testing::AudioEngineProbe::setMixSink(nullptr); });
         stage::AudioEngine::end();
     }
-    stage::AudioEngine::setMusicWaitsForItsDecode(false);
+    stage::testing::AudioEngineProbe::setMusicWaitsForItsDecode(false);
 }
 
 uint64_t MixCapture::apply(const std::function<void(stage::AudioEngine&)>& change) {
     stage::AudioEngine& e = engine();
-    e.lockMixer();
+    stage::testing::AudioEngineProbe::lockMixer();
     uint64_t frame = e.framesMixed();
     change(e);
-    e.unlockMixer();
+    stage::testing::AudioEngineProbe::unlockMixer();
     return frame;
 }
 
 void MixCapture::runUntil(uint64_t frame) {
-    apply([frame](stage::AudioEngine& e) { e.holdMixAt(frame); });
+    apply([frame](stage::AudioEngine&) { stage::testing::AudioEngineProbe::holdMixAt(frame); });
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (engine().framesMixed() < frame) {
         if (std::chrono::steady_clock::now() > deadline) {
@@ -56,7 +57,7 @@ void MixCapture::runUntil(uint64_t frame) {
 }
 
 void MixCapture::finish() {
-    apply([](stage::AudioEngine& e) { e.setMixSink(nullptr); });
+    apply([](stage::AudioEngine&) { stage::testing::AudioEngineProbe::setMixSink(nullptr); });
     stage::AudioEngine::end();
     finished_ = true;
     samples_.assign(sinkStart_ * 2, 0);

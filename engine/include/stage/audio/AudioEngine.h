@@ -32,6 +32,8 @@
 #include <string>
 #include <vector>
 
+#include "stage/audio/AudioCall.h"
+
 namespace stage {
 
 class AudioBackend;
@@ -42,34 +44,9 @@ class MusicStreamJob;
 class SoundDecodeQueue;
 class DecodedSound;
 
-// One call made on the engine, kept so that tests can check which sounds the
-// game started (and stopped) without listening to the output.
-struct AudioCall {
-    enum class Kind {
-        PlayEffect,
-        StopEffect,
-        PauseEffect,
-        ResumeEffect,
-        StopAllEffects,
-        PauseAllEffects,
-        ResumeAllEffects,
-        PreloadEffect,
-        UnloadEffect,
-        SetEffectsVolume,
-        PlayMusic,
-        StopMusic,
-        PauseMusic,
-        ResumeMusic,
-        RewindMusic,
-        PreloadMusic,
-        SetMusicVolume,
-    };
-    Kind kind;
-    std::string file;    // bare file name, for the calls that take one
-    bool loop = false;   // PlayEffect, PlayMusic; StopMusic: releaseData
-    unsigned id = 0;     // PlayEffect (the id returned), Stop/Pause/ResumeEffect
-    float volume = 0.f;  // SetEffectsVolume, SetMusicVolume (as clamped)
-};
+namespace testing {
+class AudioEngineProbe;
+}
 
 class AudioEngine {
 public:
@@ -152,66 +129,21 @@ public:
     // Sample frames mixed on the device since it was opened: tests count
     // frames rather than wall time. Stays 0 with no device.
     uint64_t framesMixed() const;
-    // Hold the mixing thread between the two calls (nestable), so that a test
-    // knows the exact frame at which a change takes effect: every call made
-    // while held applies at framesMixed() as read while held.
-    void lockMixer();
-    void unlockMixer();
-    // While `sink` is set, every mixed buffer is appended to it exactly as
-    // it goes to the device, so tests can read back what was really mixed.
-    // Set and clear it while holding the mixer; the first sample then
-    // belongs to frame framesMixed() as read at that moment.
-    void setMixSink(std::vector<int16_t>* sink);
-    // Lets the mixer run only until framesMixed() reaches `frame` (it stops
-    // at the end of the buffer that gets there); the device then plays
-    // silence that is neither counted nor handed to the sink until the hold
-    // is moved or released. A test that holds the mixer between its steps
-    // knows how far the sound has got however slowly the test itself runs.
-    void holdMixAt(uint64_t frame);
-    void releaseMixHold();
-    // Music is streamed: decoded a chunk at a time on a thread of its own
-    // into a ring a few hundred milliseconds long, and heard from the first
-    // buffer mixed once its first chunk is there. While held, no track
-    // decodes anything, so that a test can start, pause or stop a track
-    // whose first chunk is not there yet.
-    static void holdMusicDecodes();
-    static void releaseMusicDecodes();
-    // Blocks until the track's ring is full (or its decode is over; at once
-    // when there is no track), so that a test knows the buffer the track
-    // starts in. Never call it while decodes are held.
-    void waitForMusicDecode() const;
-    // SDL's disk driver mixes many times faster than real time, so a
-    // streamed track would run dry between its chunks. While set, the mixer
-    // waits for the track's next chunk instead of leaving a gap, so that
-    // tests find every frame where it belongs. Never with a real device.
-    static void setMusicWaitsForItsDecode(bool wait);
-    // While held, no background decode of an effect starts, so that a test
-    // can play an effect whose decode has not run yet.
-    void holdEffectDecodes(bool held);
-    // Blocks until every effect decode asked for by warmEffects() is done
-    // and taken into the cache. Never call it while decodes are held.
-    void waitForWarmedEffects();
     // Mixer output format: sample frames per second and channels (interleaved
     // signed 16-bit samples).
     int sampleRate() const;
     int channels() const;
 
-    // The most recent calls, oldest first (up to historyLimit()).
-    const std::vector<AudioCall>& history() const { return history_; }
-    void clearHistory() { history_.clear(); }
-    static constexpr size_t historyLimit() { return 4096; }
-    // Bare file names of the effects started, in order, and how many times one was.
-    std::vector<std::string> effectsStarted() const;
-    int effectStartCount(const std::string& file) const;
-    // Bare file name of the last music track started ("" if none).
-    std::string lastMusicStarted() const;
-
     AudioEngine(const AudioEngine&) = delete;
     AudioEngine& operator=(const AudioEngine&) = delete;
 
 private:
+    // Tests reach the mixer hold, the mix sink, the decode holds and the call
+    // history through it.
+    friend class testing::AudioEngineProbe;
     AudioEngine();
     ~AudioEngine();
+    static constexpr size_t historyLimit() { return 4096; }
 
     // The file's PCM from the cache, decoded on a miss; preloaded files stay
     // cached until unloaded.

@@ -12,6 +12,7 @@
 // after the context and dropped before it.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,9 +59,9 @@ public:
     // Frame buffer size in pixels, and the design size the scenes see.
     void setFrameSize(int width, int height);
     void setDesignSize(float width, float height);
-    int frameWidth() const { return frameWidth_; }
-    int frameHeight() const { return frameHeight_; }
-    Size designSize() const { return designSize_; }
+    int frameWidth() const;
+    int frameHeight() const;
+    Size designSize() const;
     // The design area's place on the frame, in pixels (may exceed the frame).
     Rect designViewport() const;
     // The factor s of the no-border policy.
@@ -72,9 +73,9 @@ public:
     void beginFrame();
     // Sends what is batched; the caller swaps buffers afterwards.
     void endFrame();
-    void setClearColor(const Color4F& c) { clearColor_ = c; }
+    void setClearColor(const Color4F& c);
     // Frame buffer the screen draws into (0 for a window; a headless context may use its own).
-    void setScreenFramebuffer(unsigned fbo) { screenFramebuffer_ = fbo; }
+    void setScreenFramebuffer(unsigned fbo);
 
     // --- used by the drawables' draw() ---
     // A textured quad: corners in order bottom-left, bottom-right, top-left, top-right.
@@ -114,7 +115,7 @@ public:
     // pixels with the origin at its bottom left. Targets nest.
     void pushTarget(unsigned fbo, int width, int height);
     void popTarget();
-    bool drawingOffscreen() const { return !targets_.empty(); }
+    bool drawingOffscreen() const;
     // An extra transform applied to everything drawn (e.g. a 3D projection
     // for grid effects is done differently; this is the 2D part). Nestable.
     void pushTransform(const AffineTransform& t);
@@ -130,23 +131,23 @@ public:
     bool saveScreenshot(const std::string& path);
 
     // --- statistics ---
-    int drawCallsLastFrame() const { return drawCallsLastFrame_; }
+    int drawCallsLastFrame() const;
     // False when the last frame's first draw wrote every pixel, so it was not cleared.
-    bool clearedLastFrame() const { return clearedLastFrame_; }
+    bool clearedLastFrame() const;
     // Counted from the end of the last frame, so a frame's figures include
     // what was drawn into render targets between frames.
-    int drawCalls() const { return drawCalls_; }  // since the last endFrame
-    int quadsLastFrame() const { return quadsLastFrame_; }
+    int drawCalls() const;  // since the last endFrame
+    int quadsLastFrame() const;
     // Pixels of the last frame drawn with blending on and off (screen and
     // off-screen targets together, cut to what the target shows and to the
     // scissor; the clear is not counted).
-    double blendedPixelsLastFrame() const { return blendedPixelsLastFrame_; }
-    double opaquePixelsLastFrame() const { return opaquePixelsLastFrame_; }
+    double blendedPixelsLastFrame() const;
+    double opaquePixelsLastFrame() const;
     // Draw calls of the last frame that went the GL's cheaper ways: without
     // the colour multiply (every quad white and opaque), and with nearest
     // sampling (every quad's texels lined up one to one on pixels).
-    int plainDrawsLastFrame() const { return plainDrawsLastFrame_; }
-    int nearestDrawsLastFrame() const { return nearestDrawsLastFrame_; }
+    int plainDrawsLastFrame() const;
+    int nearestDrawsLastFrame() const;
 
     // --- GL context recreated ---
     // The old context and everything in it is gone: forget the cached GL
@@ -160,7 +161,7 @@ public:
     int shaderBuildCount() const;
 
     // Multiplies a point by the current extra transform.
-    const AffineTransform& extraTransform() const { return extra_.back(); }
+    const AffineTransform& extraTransform() const;
 
 private:
     enum class Batch { None, Textured, Colored };
@@ -195,50 +196,9 @@ private:
     unsigned whiteTexture();
     void countFill(double pixels, const BlendFunc& blend);
 
-    struct Target {
-        unsigned fbo;
-        int width, height;
-    };
-
-    int frameWidth_ = 320, frameHeight_ = 480;
-    Size designSize_{320.f, 480.f};
-    Color4F clearColor_{0.f, 0.f, 0.f, 1.f};
-    unsigned screenFramebuffer_ = 0;
-    std::vector<Target> targets_;
-    std::vector<AffineTransform> extra_;
-
-    ShaderCache* shaders_ = nullptr;
-    unsigned vbo_ = 0, ibo_ = 0;
-    Texture2D* white_ = nullptr;
-
-    // The open batch.
-    Batch batch_ = Batch::None;
-    unsigned batchTexture_ = 0;
-    BlendFunc batchBlend_;
-    bool batchOpaque_ = false;  // blending switched off because every quad so far is opaque
-    PixelBox batchBox_;         // the scissor: what the batch's quads may change
-    bool batchTrimmed_ = false;  // a quad of the batch leaves out many pixels of its own
-    bool batchKeepsOpaque_ = false;  // blending stays off: see-through quads start a batch of their own
-    bool batchOnTexelCentres_ = false;  // every quad samples its linear texture at texel centres only
-    bool batchWhite_ = false;           // every quad's colour is white and opaque: no colour to multiply
-    bool scissorOn_ = false;
-    bool clearPending_ = false;
-    bool clearedLastFrame_ = true;
-    // Points to target pixels: pixel = origin + point × scale.
-    float pixelOriginX_ = 0, pixelOriginY_ = 0, pixelScaleX_ = 1, pixelScaleY_ = 1;
-    PixelBox targetBox_;
-    std::vector<RenderVertex> vertices_;
-    std::vector<uint16_t> indices_;
-
-    int drawCalls_ = 0, drawCallsLastFrame_ = 0;
-    int quads_ = 0, quadsLastFrame_ = 0;
-    int plainDraws_ = 0, plainDrawsLastFrame_ = 0;
-    int nearestDraws_ = 0, nearestDrawsLastFrame_ = 0;
-    // Fill of the frame, by blending.
-    Rect fillClip_{0.f, 0.f, 320.f, 480.f};
-    double pixelsPerPoint_ = 1.0;
-    double blendedPixels_ = 0, opaquePixels_ = 0;
-    double blendedPixelsLastFrame_ = 0, opaquePixelsLastFrame_ = 0;
+    // The targets, the GL objects, the open batch and the frame's figures.
+    struct State;
+    std::unique_ptr<State> s_;
 };
 
 }  // namespace stage

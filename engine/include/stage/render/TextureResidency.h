@@ -86,8 +86,6 @@ public:
     size_t letGoOfUndrawn(bool sceneChanging);
     // Warmed pictures already uploaded and waiting to be asked for.
     size_t warmUploadedCount() const;
-    // Tests: while held, no background decode starts.
-    static void holdDecodesForTesting(bool held);
 
     TextureResidency(const TextureResidency&) = delete;
     TextureResidency& operator=(const TextureResidency&) = delete;

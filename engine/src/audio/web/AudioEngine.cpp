@@ -258,38 +258,7 @@ bool AudioEngine::isEffectActive(unsigned id) const { return stage_audio_effect_
 bool AudioEngine::isEffectPaused(unsigned id) const { return stage_audio_effect_state(id) == 2; }
 bool AudioEngine::hasDevice() const { return true; }
 uint64_t AudioEngine::framesMixed() const { return 0; }
-void AudioEngine::lockMixer() {}
-void AudioEngine::unlockMixer() {}
-void AudioEngine::setMixSink(std::vector<int16_t>*) {}
-void AudioEngine::holdMixAt(uint64_t) {}
-void AudioEngine::releaseMixHold() {}
-void AudioEngine::holdMusicDecodes() {}
-void AudioEngine::releaseMusicDecodes() {}
-void AudioEngine::setMusicWaitsForItsDecode(bool) {}
-void AudioEngine::waitForMusicDecode() const {}
-void AudioEngine::holdEffectDecodes(bool) {}
-void AudioEngine::waitForWarmedEffects() {}
 int AudioEngine::sampleRate() const { return kSampleRate; }
 int AudioEngine::channels() const { return kChannels; }
-
-std::vector<std::string> AudioEngine::effectsStarted() const {
-    std::vector<std::string> names;
-    for (const auto& call : history_)
-        if (call.kind == AudioCall::Kind::PlayEffect) names.push_back(call.file);
-    return names;
-}
-
-int AudioEngine::effectStartCount(const std::string& file) const {
-    int n = 0;
-    for (const auto& call : history_)
-        if (call.kind == AudioCall::Kind::PlayEffect && call.file == file) ++n;
-    return n;
-}
-
-std::string AudioEngine::lastMusicStarted() const {
-    for (auto it = history_.rbegin(); it != history_.rend(); ++it)
-        if (it->kind == AudioCall::Kind::PlayMusic) return it->file;
-    return "";
-}
 
 }  // namespace stage

@@ -28,6 +28,7 @@
 #include "stage/platform/JniBridge.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/Scene.h"
+#include "stage/testing/AudioEngineProbe.h"
 #include "stage_test/Harness.h"
 
 namespace game_test {
@@ -51,7 +52,7 @@ protected:
             hostCalls_.push_back(c.method);
             hostArgs_.push_back(c.args.empty() ? "" : c.args[0].stringValue);
         });
-        audio()->clearHistory();
+        stage::testing::AudioEngineProbe::clearHistory();
         audio()->setEffectsVolume(1.0f);
         audio()->setBackgroundMusicVolume(1.0f);
     }
@@ -80,18 +81,18 @@ protected:
     // Effects started with this file.
     int effectCount(const std::string& file) const {
         int n = 0;
-        for (const stage::AudioCall& c : audio()->history())
+        for (const stage::AudioCall& c : stage::testing::AudioEngineProbe::history())
             n += c.kind == stage::AudioCall::Kind::PlayEffect && c.file == file;
         return n;
     }
     int audioCount(stage::AudioCall::Kind kind) const {
         int n = 0;
-        for (const stage::AudioCall& c : audio()->history()) n += c.kind == kind;
+        for (const stage::AudioCall& c : stage::testing::AudioEngineProbe::history()) n += c.kind == kind;
         return n;
     }
     // The volume of the last call of this kind (-1 if none).
     float lastVolume(stage::AudioCall::Kind kind) const {
-        const auto& h = audio()->history();
+        const auto& h = stage::testing::AudioEngineProbe::history();
         for (auto it = h.rbegin(); it != h.rend(); ++it)
             if (it->kind == kind) return it->volume;
         return -1.0f;
