@@ -13,6 +13,7 @@
 
 #include "FractureFixture.h"
 #include "Injection.h"
+#include "PatientCharacter.h"
 #include "Phase1.h"
 #include "RoomFixture.h"
 #include "stage/platform/FileUtils.h"
@@ -178,6 +179,61 @@ TEST_F(DiagnosisGuides, TheInjectionPointerShowsWhereTheNeedleGoes) {
             carryTo(Point(to.x - fromFinger.x, to.y - fromFinger.y));
             EXPECT_EQ(room->injection()->Injection_State, 2) << "needle at " << where(to);
             drop();
+        }
+    }
+}
+
+// Every hint bubble names the body part the tool is taken at: the tool's
+// working end brought to the middle of that part as drawn (the lips, the
+// lower shirt, the right arm) takes the step, for every patient.
+TEST_F(DiagnosisGuides, EachHintsBodyPartTakesItsTool) {
+    struct HintCase {
+        const char* hint;  // as the bubble says it
+        const char* button;
+        CharacterPart part;
+        bool lowerHalf;       // the lower half of the part's drawing (the shirt's for the tummy)
+        const char* working;  // the picture whose drawn middle is the working end; null: the finger
+        bool needleTip;       // the working end is the top of `working` instead
+        int step;
+        float useSeconds;
+    };
+    const HintCase cases[] = {
+        {"Mouth (thermometer)", "Penal_Button_1.png", CharacterPart::Lips, false, nullptr, false, 0, 3.0f},
+        {"Mouth (syrup)", "Penal_Button_2.png", CharacterPart::Lips, false, "Medicine_Syrup.png", false, 1, 2.0f},
+        {"Tummy (ECG lead)", "Penal_Button_3.png", CharacterPart::ClothTop, true, nullptr, false, 2, 3.5f},
+        {"Arm (blood pressure)", "Penal_Button_4.png", CharacterPart::HandR, false, nullptr, false, 3, 4.5f},
+        {"Arm (injection)", "Penal_Button_5.png", CharacterPart::HandR, false, "Injection_1.png", true, 4, 0.0f},
+    };
+    for (const HintCase& c : cases) {
+        for (int patient = 1; patient <= 4; ++patient) {
+            SCOPED_TRACE(testing::Message() << c.hint << ", patient " << patient);
+            rooms_test::resetGameState();
+            Character_Selected = patient;
+            openRoom();
+            const stage::Sprite* part = room->patient()->part(c.part);
+            ASSERT_NE(part, nullptr);
+            Point middle = drawnCentreInPicture(part->getFileName());
+            if (c.lowerHalf) middle.y *= 0.5f;
+            const Point to = part->convertToWorldSpace(middle);
+            pickTool(c.button);
+            carryTo(Point(finger().x - 20, finger().y), 2);
+            Point fromFinger;
+            if (c.working) {
+                const stage::Node* tool = byPicture(c.working);
+                ASSERT_NE(tool, nullptr);
+                const Point end = c.needleTip ? tipOf(tool, c.working, true)
+                                              : tool->convertToWorldSpace(drawnCentreInPicture(c.working));
+                fromFinger = Point(end.x - finger().x, end.y - finger().y);
+            }
+            carryTo(Point(to.x - fromFinger.x, to.y - fromFinger.y));
+            if (c.step == 4) {
+                EXPECT_EQ(room->injection()->Injection_State, 2) << "at " << where(to);
+                drop();
+                continue;
+            }
+            drop();
+            harness_.stepSeconds(c.useSeconds);
+            EXPECT_TRUE(Injury_Complete[c.step]) << "taken at " << where(to);
         }
     }
 }
