@@ -107,8 +107,9 @@ void onAnimationFrame(void* data) { host(data)->tick(); }
 WebHost::WebHost() = default;
 WebHost::~WebHost() = default;
 
-bool WebHost::start(bool fixedSteps, std::vector<ScriptCommand> script) {
+bool WebHost::start(bool fixedSteps, bool stats, std::vector<ScriptCommand> script) {
     fixedSteps_ = fixedSteps;
+    if (stats) stats_ = std::make_unique<WebFrameStats>();
     EmscriptenWebGLContextAttributes attrs;
     emscripten_webgl_init_context_attributes(&attrs);
     attrs.alpha = EM_FALSE;
@@ -188,7 +189,9 @@ void WebHost::tick() {
 void WebHost::runFrame() {
     host_.beforeFrame();
     if (script_) script_->beforeFrame();
+    if (stats_) stats_->beginFrame();
     GameEntry::nativeRender();
+    if (stats_) stats_->endFrame();
     if (frame_ == 0) clinic_page_first_frame();
     if (script_) {
         script_->afterFrame();
@@ -196,6 +199,8 @@ void WebHost::runFrame() {
             scriptDone_ = true;
             STAGE_LOGI(kTag, "script finished after %lld frames, %d shots not written", frame_ + 1,
                        script_->failures());
+            if (stats_)
+                for (const std::string& line : stats_->report()) STAGE_LOGI(kTag, "%s", line.c_str());
             clinic_page_script_done(script_->failures());
         }
     }

@@ -15,6 +15,7 @@
 
 #include "FingerTracker.h"
 #include "ScriptCommand.h"
+#include "WebFrameStats.h"
 #include "WebHostCalls.h"
 
 class ScriptPlayer;
@@ -25,9 +26,11 @@ public:
     ~WebHost();
 
     // Makes the canvas's context, starts the game at the canvas's pixel
-    // size and hooks the page's events. False, after a log line and a message
-    // on the page, when there is no WebGL or the game did not start.
-    bool start(bool fixedSteps, std::vector<ScriptCommand> script);
+    // size and hooks the page's events; with `stats` every frame is timed
+    // and the times are logged when the script ends. False, after a log line
+    // and a message on the page, when there is no WebGL or the game did not
+    // start.
+    bool start(bool fixedSteps, bool stats, std::vector<ScriptCommand> script);
     // One animation frame.
     void tick();
 
@@ -43,6 +46,7 @@ private:
     FingerTracker fingers_;
     WebHostCalls host_;
     std::unique_ptr<ScriptPlayer> script_;
+    std::unique_ptr<WebFrameStats> stats_;
     bool fixedSteps_ = false;
     bool scriptDone_ = false;
     int width_ = 0, height_ = 0;

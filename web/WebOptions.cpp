@@ -19,6 +19,8 @@ bool WebOptions::parse(int argc, char** argv, WebOptions& out, std::string& erro
         std::string text;
         if (arg == "--fixed") {
             out.fixedSteps = true;
+        } else if (arg == "--stats") {
+            out.stats = true;
         } else if (arg == "--script") {
             if (!value(out.scriptPath)) return false;
         } else if (arg == "--log") {

@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
         stage::Random::getInstance()->seed(kFixedSeed);
 
     static WebHost host;
-    if (!host.start(options.fixedSteps, std::move(commands))) return 1;
+    if (!host.start(options.fixedSteps, options.stats, std::move(commands))) return 1;
     // The main loop goes on after main returns.
     return 0;
 }

@@ -2,8 +2,8 @@
 // game's files with a progress bar, starts the game, and shows a clear
 // message when something cannot be loaded. The page's address may ask for a
 // script from the game's data (?script=/demo/demo.script) or from the server
-// (?scripturl=ADDRESS), fixed 1/60 s steps (?fixed), a seed (?seed=N) and a
-// log level (?log=debug); see web/WebOptions.h.
+// (?scripturl=ADDRESS), fixed 1/60 s steps (?fixed), a seed (?seed=N), a
+// log level (?log=debug) and frame timing (?stats); see web/WebOptions.h.
 (function () {
   'use strict';
 
@@ -54,8 +54,9 @@
     problem.querySelector('.message').textContent = message;
     problem.hidden = false;
   };
+  // From the start of the page's navigation to the splash's first frame.
   page.firstFrame = function () {
-    page.firstFrameMs = performance.now() - page.started;
+    page.firstFrameMs = performance.now();
     loading.hidden = true;
   };
   page.scriptDone = function (failures) { page.scriptFailures = failures; };
@@ -134,6 +135,7 @@
   function argumentsFromAddress() {
     var args = [];
     if (query.has('fixed')) args.push('--fixed');
+    if (query.has('stats')) args.push('--stats');
     ['script', 'seed', 'log'].forEach(function (key) {
       if (query.has(key)) args.push('--' + key, query.get(key));
     });
