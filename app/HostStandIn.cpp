@@ -8,6 +8,7 @@
 #include "stage/base/Log.h"
 #include "stage/platform/FileUtils.h"
 #include "stage/platform/JniBridge.h"
+#include "stage/render/Image.h"
 
 namespace {
 
@@ -135,7 +136,15 @@ bool HostStandIn::savePicture(const std::string& name, std::string& savedPath) {
     const std::string source = files->getWritablePath() + name;
     std::vector<uint8_t> data;
     std::error_code ec;
-    if (!fs::is_regular_file(source, ec) || !files->readFile(source, data)) {
+    // A picture is never larger than the picture loader takes; a file that
+    // is (damaged, or not the game's) is not read at all.
+    const long long size = files->fileSize(source);
+    if (size > static_cast<long long>(stage::Image::kMaxFileBytes)) {
+        STAGE_LOGE(kTag, "SaveImageAndroidJNI: %s is %lld bytes, larger than any picture; nothing saved",
+                   source.c_str(), size);
+        return false;
+    }
+    if (!fs::is_regular_file(source, ec) || !files->readFile(source, data, stage::Image::kMaxFileBytes)) {
         STAGE_LOGE(kTag, "SaveImageAndroidJNI: cannot read %s; nothing saved", source.c_str());
         return false;
     }

@@ -15,6 +15,7 @@
 #include "stage/base/Log.h"
 #include "stage/platform/FileUtils.h"
 #include "stage/platform/JniBridge.h"
+#include "stage/render/Image.h"
 #include "TestFiles.h"
 
 namespace fs = std::filesystem;
@@ -75,6 +76,18 @@ TEST_F(HostStandInTest, TemporariesOfAKilledCopyAreSweptFromThePicturesFolder) {
     EXPECT_FALSE(fs::exists(left));
     EXPECT_TRUE(fs::exists(ours)) << "a live process's temporary stays";
     host.uninstall();
+}
+
+TEST_F(HostStandInTest, APictureLargerThanAnyThePictureLoaderTakesIsNotCopied) {
+    // Sparse: a PNG signature, then zeros, one byte over the largest picture.
+    const std::string source = writable_ + "/Image_Save.png";
+    writeAll(source, "\x89PNG\r\n\x1a\n");
+    fs::resize_file(source, stage::Image::kMaxFileBytes + 1);
+    stage::LogCapture cap;
+    std::string saved;
+    EXPECT_FALSE(HostStandIn::savePicture("Image_Save.png", saved));
+    EXPECT_TRUE(cap.containsFragment("larger than any picture; nothing saved"));
+    EXPECT_FALSE(fs::exists(writable_ + "-pictures/Image_Save.png"));
 }
 
 TEST_F(HostStandInTest, RefusesNamesOutsideTheWritableDirectoryAndMissingPictures) {
