@@ -11,9 +11,11 @@
 #   - the game's folders include one way only (game_layers below, top first):
 #     a folder includes its own headers and those of the layers below it, no
 #     screen or room includes another, and the classes of Classes/ (a header
-#     with its source as one unit) include each other in no circle.
+#     with its source as one unit) include each other in no circle;
+#   - the hosts (app/, script/, web/) include no header of Classes/: they
+#     enter the game through jni/GameEntry.h;
 #   - product code includes no stage/testing header (the engine's test hooks).
-# The hosts (jni/, app/) and the tests may include what they need.
+# Otherwise the hosts (jni/, app/) and the tests may include what they need.
 # The build runs this before compiling the engine; ctest runs it too.
 set -uo pipefail
 cd "${1:-$(dirname "$0")/..}" || exit 2
@@ -194,6 +196,24 @@ if [ ${#hook_dirs[@]} -gt 0 ]; then
     case "${hit%%:*}" in engine/src/*Probe.cpp | engine/include/stage/testing/*) continue ;; esac
     refuse "${hit%%:#*}: includes a stage/testing header: test hooks are for tests and tools, never product code"
   done < <(grep -rnE --include='*.h' --include='*.hpp' --include='*.cpp' "${include_re}[<\"]stage/testing/" "${hook_dirs[@]}")
+fi
+
+# --- The hosts enter the game through GameEntry.h only ------------------------
+# The desktop program, the script player and the web page (app/, script/,
+# web/) drive the game as a phone's host does: through jni/GameEntry.h, never
+# a header of Classes/.
+if [ -d Classes ]; then
+  declare -A game_header=()
+  while IFS= read -r header; do game_header[${header##*/}]=1; done < <(find Classes -name '*.h')
+  hosts=()
+  for d in app script web; do [ -d "$d" ] && hosts+=("$d"); done
+  if [ ${#hosts[@]} -gt 0 ]; then
+    while IFS= read -r hit; do
+      [[ "$hit" =~ \"([^\"/]+)\" ]] || continue
+      [ -n "${game_header[${BASH_REMATCH[1]}]+set}" ] || continue
+      refuse "${hit%%:#*}: includes ${BASH_REMATCH[1]} of Classes/: a host enters the game only through GameEntry.h (jni/)"
+    done < <(grep -rnE --include='*.h' --include='*.cpp' "${include_re}\"[^\"/]+\"" "${hosts[@]}")
+  fi
 fi
 
 exit $status

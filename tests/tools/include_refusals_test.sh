@@ -10,14 +10,21 @@ scratch="$(mktemp -d "${TMPDIR:-/tmp}/include-refusals.XXXXXX")"
 trap 'rm -rf "$scratch"' EXIT
 failures=0
 
-# A fresh copy of the game's sources, with `line` appended to `file`; prints
-# what the check says about that file.
+# A fresh copy of the game's and the hosts' sources.
+fresh() {
+  rm -rf "$scratch/Classes" "$scratch/app"
+  cp -r "$repo/Classes" "$scratch/Classes"
+  cp -r "$repo/app" "$scratch/app"
+}
+
+# A fresh copy with `line` appended to `file` (under Classes/, or app/...);
+# prints what the check says about that file.
 try() {
   local file="$1" line="$2"
-  rm -rf "$scratch/Classes"
-  cp -r "$repo/Classes" "$scratch/Classes"
-  echo "$line" >>"$scratch/Classes/$file"
-  bash "$check" "$scratch" | grep -F "Classes/$file"
+  case "$file" in app/*) ;; *) file="Classes/$file" ;; esac
+  fresh
+  echo "$line" >>"$scratch/$file"
+  bash "$check" "$scratch" | grep -F "$file:"
 }
 
 # Each row: the file, the include added to it, a piece of the reason it gets.
@@ -31,12 +38,14 @@ refused=(
   "rooms/common/PlaySceneChrome.cpp|#include \"ScreenRoutes.h\"|rooms/common may not include ScreenRoutes.h of shell"
   "state/GameState.cpp|#include \"VYNSound.h\"|state may not include VYNSound.h of toolkit"
   "toolkit/VYNSound.cpp|#include \"stage/testing/AudioEngineProbe.h\"|test hooks are for tests and tools"
+  "app/StateWriter.cpp|#include \"GameState.h\"|a host enters the game only through GameEntry.h"
 )
 for row in "${refused[@]}"; do
   IFS='|' read -r file line reason <<<"$row"
   out="$(try "$file" "$line")"
-  lines=$(wc -l <"$scratch/Classes/$file")
-  if ! grep -qF "Classes/$file:$lines: " <<<"$out" || ! grep -qF "$reason" <<<"$out"; then
+  case "$file" in app/*) ;; *) file="Classes/$file" ;; esac
+  lines=$(wc -l <"$scratch/$file")
+  if ! grep -qF "$file:$lines: " <<<"$out" || ! grep -qF "$reason" <<<"$out"; then
     echo "FAIL: $line in $file: expected a refusal at line $lines saying \"$reason\"; the check said: ${out:-nothing}"
     failures=$((failures + 1))
   fi
@@ -49,11 +58,12 @@ allowed=(
   "rooms/dressup/DressupView.cpp|#include \"ToolPanel.h\""
   "rooms/common/ToolPanel.cpp|#include \"PatientCharacter.h\""
   "patient/PatientCharacter.cpp|#include \"demoClass.h\""
+  "app/StateWriter.cpp|#include \"GameEntry.h\""
 )
 for row in "${allowed[@]}"; do
   IFS='|' read -r file line <<<"$row"
-  lines=$(wc -l <"$repo/Classes/$file")
-  out="$(try "$file" "$line" | grep -F "Classes/$file:$((lines + 1)): ")"
+  case "$file" in app/*) lines=$(wc -l <"$repo/$file") ;; *) lines=$(wc -l <"$repo/Classes/$file") ;; esac
+  out="$(try "$file" "$line" | grep -F ":$((lines + 1)): ")"
   if [ -n "$out" ]; then
     echo "FAIL: $line in $file is allowed, but the check said: $out"
     failures=$((failures + 1))
@@ -61,8 +71,7 @@ for row in "${allowed[@]}"; do
 done
 
 # Two toolkit classes that include each other make a circle.
-rm -rf "$scratch/Classes"
-cp -r "$repo/Classes" "$scratch/Classes"
+fresh
 printf '#pragma once\n#include "VYNCircleB.h"\n' >"$scratch/Classes/toolkit/VYNCircleA.h"
 printf '#pragma once\n' >"$scratch/Classes/toolkit/VYNCircleB.h"
 printf '#include "VYNCircleB.h"\n#include "VYNCircleA.h"\n' >"$scratch/Classes/toolkit/VYNCircleB.cpp"
@@ -73,8 +82,7 @@ if ! grep -qE "VYNCircle(A -> VYNCircleB -> VYNCircleA|B -> VYNCircleA -> VYNCir
 fi
 
 # A folder the layers do not name is refused.
-rm -rf "$scratch/Classes"
-cp -r "$repo/Classes" "$scratch/Classes"
+fresh
 mkdir "$scratch/Classes/extras"
 out="$(bash "$check" "$scratch")"
 if ! grep -qF "Classes/extras/ is in none of the game layers" <<<"$out"; then
