@@ -10,9 +10,10 @@ bash "$repo/tools/web/build.sh"
 site="${CLINIC_WEB_BUILD:-$repo/build/web}/site"
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-  port="${CLINIC_WEB_PORT:-8080}"
-  echo "play: the game is at http://127.0.0.1:$port/ (Ctrl-C stops the server)"
-  exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site"
+  # A free port unless one is asked for; the server prints the address.
+  port="${CLINIC_WEB_PORT:-0}"
+  echo "play: serving $site; open the address below in a browser (Ctrl-C stops the server)"
+  exec python3 -u -m http.server "$port" --bind 127.0.0.1 --directory "$site"
 fi
 
 shots="${CLINIC_SHOT_DIR:-$repo/build/web/demo-shots}"
