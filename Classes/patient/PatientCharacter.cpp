@@ -459,7 +459,13 @@ void PatientCharacter::fun_faceRotateStop() {
 void PatientCharacter::NormalExpression() {
     unschedule(CharacterTimer::fun_eyeResume);
     scheduleOnce(CharacterTimer::fun_eyeResume, 0.8f);
-    if (sceneLayer_) sceneLayer_->setTouchEnabled(true);
+    // Only the face's own switch-off is undone here: whatever else holds the
+    // touches off (a tool in use, the band-aid chooser) switches them on
+    // itself when it is done.
+    if (facesHoldTouches_) {
+        facesHoldTouches_ = false;
+        if (sceneLayer_) sceneLayer_->setTouchEnabled(true);
+    }
     if (!parts_[0]) return;
 
     for (stage::Node* node : {static_cast<stage::Node*>(at(LayerId::Face)), static_cast<stage::Node*>(at(LayerId::Head)),
@@ -516,7 +522,10 @@ void PatientCharacter::RandomExpression() {
     const bool fracture = scene_ == CharacterScene::Fracture;
     if (!fracture) STAGE_LOGD(kTag, "unschedule Breathing");
     unschedule(CharacterTimer::Character_Breathing);
-    if (!fracture && sceneLayer_) sceneLayer_->setTouchEnabled(false);
+    if (!fracture && sceneLayer_ && sceneLayer_->isTouchEnabled()) {
+        sceneLayer_->setTouchEnabled(false);
+        facesHoldTouches_ = true;
+    }
     at(Part::EyeWhiteL)->stopAllActions();
     at(Part::EyeWhiteR)->stopAllActions();
     layersHome();

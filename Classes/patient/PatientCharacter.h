@@ -41,7 +41,10 @@
 //     its X-ray plate lies over the patient (glances then keep the hands still).
 //
 // The random choice switches the scene layer's touch handling off (not in
-// the fracture room) and NormalExpression switches it on again.
+// the fracture room) and NormalExpression switches it on again. The face
+// switches on only what it switched off itself: a return after a tool's
+// reaction, or one that comes while something else keeps the touches off (a
+// tool in use, the band-aid chooser), leaves the switch as it is.
 //
 // Positions are design points. The rig reads Character_Selected (1..4) once,
 // in Character_Create; another value is logged and taken as patient 1.
@@ -144,7 +147,8 @@ public:
 
     // --- Expressions ------------------------------------------------------------
     // Every part, layer and eyelid back home; blinking and breathing resume
-    // 0.8 s later; the scene layer takes touches again.
+    // 0.8 s later; the scene layer takes touches again if the random choice
+    // had switched them off.
     void NormalExpression();
     // Pauses breathing and shows one of the scene's four random outcomes.
     void RandomExpression();
@@ -235,5 +239,8 @@ private:
     stage::Array* blinkLeft_ = nullptr;   // owned
     stage::Array* blinkRight_ = nullptr;  // owned
     std::function<bool()> handWaveSuppressed_;
+    // The random choice switched the scene layer's touches off and its
+    // return to the normal face has not switched them on yet.
+    bool facesHoldTouches_ = false;
     VYNLayout layout_;  // the window when the component was made
 };

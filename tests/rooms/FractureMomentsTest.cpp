@@ -8,6 +8,8 @@
 
 #include "FractureFixture.h"
 #include "GameState.h"
+#include "PatientCharacter.h"
+#include "VYNLayer.h"
 
 using namespace rooms_test;
 
@@ -133,23 +135,45 @@ TEST_F(FractureMoments, EachToolShowsItsHintAndHeadsForItsSlotOnItsWayBack) {
 }
 
 // Laying the bandage on switches the room's touches off while the chooser
-// is up; they come back with the band-aid.
+// is up, also when it comes within the second before the last clip's sad
+// face returns; they come back with the band-aid. The finger that laid the
+// bandage on stays down past that return and wanders under the chooser: the
+// room hears none of it (the face stays, no random face is scheduled).
 TEST_F(FractureMoments, TheBandageSwitchesTheRoomsTouchesOffUntilTheBandAidIsOn) {
-    openRoom();
-    treatUpToTheBandage();
-    // The last clip's sad face has returned (its return switches the
-    // room's touches on, whenever it comes).
-    harness_.stepSeconds(1.5);
-    ASSERT_TRUE(room->isTouchEnabled());
-    BandAidGlobalView* chooser = layBandage();
-    ASSERT_NE(chooser, nullptr);
-    EXPECT_FALSE(room->isTouchEnabled());
-    harness_.tap(centreOf(chooser->colourItem(2)));
-    harness_.stepSeconds(1.2);
-    EXPECT_FALSE(room->isTouchEnabled()) << "the chooser is still closing";
-    harness_.stepSeconds(0.2);
-    EXPECT_EQ(Bandage_injury_done, 2);
-    EXPECT_TRUE(room->isTouchEnabled());
+    const struct {
+        const char* name;
+        double afterLastClip;
+    } cases[] = {{"the sad face already back", 1.5}, {"within the sad face's second", 0.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openRoom();
+        treatUpToTheBandage();
+        harness_.stepSeconds(c.afterLastClip);
+        ASSERT_TRUE(room->isTouchEnabled());
+        pickTool("Penal_Button_9.png");
+        carryTo(centreOf(injury().bandageTarget()));
+        BandAidGlobalView* chooser = room->bandage().chooser();
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_FALSE(room->isTouchEnabled());
+        harness_.stepSeconds(1.0);
+        EXPECT_FALSE(room->isTouchEnabled()) << "the sad face's return switched them on";
+
+        PatientCharacter* patient = room->patient();
+        const stage::Point face = patient->layer(CharacterLayer::Face)->getPosition();
+        carryTo(at(100, 900));
+        drop();
+        EXPECT_EQ(patient->layer(CharacterLayer::Face)->getPosition(), face)
+            << "the face followed a finger under the chooser";
+        EXPECT_FALSE(patient->isScheduled(CharacterTimer::RandomExpression)) << "the room heard the finger lift";
+
+        harness_.tap(centreOf(chooser->colourItem(2)));
+        harness_.stepSeconds(1.2);
+        EXPECT_FALSE(room->isTouchEnabled()) << "the chooser is still closing";
+        harness_.stepSeconds(0.2);
+        EXPECT_EQ(Bandage_injury_done, 2);
+        EXPECT_TRUE(room->isTouchEnabled());
+        resetGameState();
+    }
 }
 
 // The colour grid: tag t at column t mod 4, row t div 4; columns at x 204,

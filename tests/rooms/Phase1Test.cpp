@@ -573,6 +573,32 @@ TEST_F(DiagnosisRoom, ASecondFingerIsIgnoredWhileTheFirstCarriesATool) {
     drop();
 }
 
+// The thermometer's sad face returns 2.8 s after the pick-up, while the
+// reading that began when the thermometer reached the mouth still holds the
+// room's touches off: they stay off until the thermometer is back, and a
+// finger in between reaches nothing in the room.
+TEST_F(DiagnosisRoom, TheSadFaceReturningDuringTheReadingLeavesTheTouchesOff) {
+    openRoom();
+    pick(Phase1::kThermometer);
+    const Point mouth = centreOf(room->thermometer()->mouthTarget());
+    carryTo(at(450, 750));
+    harness_.stepSeconds(0.5);
+    carryTo(mouth);
+    drop();
+    ASSERT_EQ(room->thermometer()->Thermometer_State, 2);
+    ASSERT_FALSE(room->isTouchEnabled());
+    harness_.stepSeconds(2.5);
+    ASSERT_EQ(room->thermometer()->Thermometer_State, 2) << "still reading";
+    EXPECT_FALSE(room->isTouchEnabled()) << "the sad face's return switched them on";
+    VYNLayer* face = room->patient()->layer(CharacterLayer::Face);
+    const Point faceAt = face->getPosition();
+    harness_.drag(at(384, 900), at(100, 300));
+    EXPECT_EQ(face->getPosition(), faceAt) << "the face followed a finger during the reading";
+    harness_.stepSeconds(0.5);
+    EXPECT_EQ(room->thermometer()->Thermometer_State, 0);
+    EXPECT_TRUE(room->isTouchEnabled()) << "the thermometer is back";
+}
+
 // The app going to the background cancels the finger: the tool goes back.
 TEST_F(DiagnosisRoom, ACancelledTouchGivesTheCarriedToolBack) {
     openRoom();
