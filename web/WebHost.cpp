@@ -117,8 +117,10 @@ bool WebHost::start(bool fixedSteps, bool stats, std::vector<ScriptCommand> scri
     attrs.stencil = EM_FALSE;
     attrs.antialias = EM_FALSE;
     attrs.premultipliedAlpha = EM_TRUE;
-    // Shots read the frame back after it is drawn.
-    attrs.preserveDrawingBuffer = EM_TRUE;
+    // Shots read the frame back in the task that drew it, before the page
+    // shows it, so the drawing buffer need not be kept (keeping it costs a
+    // copy of the frame every frame).
+    attrs.preserveDrawingBuffer = EM_FALSE;
     attrs.majorVersion = 1;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attrs);
     if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
