@@ -172,6 +172,17 @@ TEST(ParticlePlist, SpecificValuesComeThrough) {
 }
 
 TEST(ParticlePlist, BrokenInputIsRefusedWithAClearError) {
+    // A binary dictionary of "maxParticles" = 5 and a UTF-16 key "a" + U+0000
+    // (libplist's key getters abort the process on such a key).
+    const char nulKey[] =
+        "bplist00"
+        "\xD2\x01\x02\x03\x04"                          // dict: keys 1, 2; values 3, 4
+        "\x5C" "maxParticles"                              // 1
+        "\x62\x00\x61\x00\x00"                          // 2: UTF-16, two characters
+        "\x10\x05" "\x10\x05"                            // 3, 4: the integer 5
+        "\x08\x0D\x1A\x1F\x21"                          // offsets
+        "\0\0\0\0\0\0\x01\x01" "\0\0\0\0\0\0\0\x05"  // trailer: sizes, 5 objects,
+        "\0\0\0\0\0\0\0\0" "\0\0\0\0\0\0\0\x23";     // top object 0, table at 35
     struct Case {
         const char* why;
         std::string text;
@@ -181,6 +192,7 @@ TEST(ParticlePlist, BrokenInputIsRefusedWithAClearError) {
         {"no maxParticles", "<plist version=\"1.0\"><dict><key>duration</key><real>1</real></dict></plist>"},
         {"wrong-typed maxParticles", "<plist version=\"1.0\"><dict><key>maxParticles</key><array/></dict></plist>"},
         {"empty", ""},
+        {"binary key holding a NUL", std::string(nulKey, sizeof nulKey - 1)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);

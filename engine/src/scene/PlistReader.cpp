@@ -53,6 +53,20 @@ PlistValue valueOf(plist_t v) {
     return out;
 }
 
+// Whether a dictionary key holds a NUL (a binary list's UTF-16 key can hold
+// U+0000). libplist hands a key's text out only through calls that copy it up
+// to the first NUL and then assert the copy has the key's stated length,
+// which ends the process; its XML writer writes the key by that length, so
+// the key is written on its own and the output looked at.
+bool keyHoldsNul(plist_t key) {
+    char* xml = nullptr;
+    uint32_t length = 0;
+    plist_to_xml(key, &xml, &length);
+    const bool nul = !xml || std::memchr(xml, 0, length) != nullptr;
+    plist_to_xml_free(xml);
+    return nul;
+}
+
 }  // namespace
 
 bool PlistReader::readDictionary(const std::string& text, const std::string& what, Dictionary& out) {
@@ -70,17 +84,28 @@ bool PlistReader::readDictionary(const std::string& text, const std::string& wha
     }
     plist_dict_iter it = nullptr;
     plist_dict_new_iter(root, &it);
+    bool ok = true;
     for (;;) {
-        char* key = nullptr;
+        // The value first, without its key: the key is read only once it is
+        // known to be safe to read.
         plist_t value = nullptr;
-        plist_dict_next_item(root, it, &key, &value);
-        if (!key) break;
-        if (value) out[key] = valueOf(value);
+        plist_dict_next_item(root, it, nullptr, &value);
+        if (!value) break;
+        plist_t keyNode = plist_dict_item_get_key(value);
+        if (plist_get_node_type(keyNode) != PLIST_KEY || keyHoldsNul(keyNode)) {
+            STAGE_LOGE(kTag, "particle file %s has a damaged key (a NUL character in it)", what.c_str());
+            out.clear();
+            ok = false;
+            break;
+        }
+        char* key = nullptr;
+        plist_get_key_val(keyNode, &key);
+        if (key) out[key] = valueOf(value);
         std::free(key);
     }
     std::free(it);
     plist_free(root);
-    return true;
+    return ok;
 }
 
 bool PlistReader::readsEmbeddedTextures() { return true; }

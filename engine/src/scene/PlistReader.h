@@ -25,7 +25,8 @@ public:
 
     // `text` is the whole file, byte-order mark and trailing bytes already
     // cut off. False, after one error line naming `what`, when it is not a
-    // readable list or its top level is not a dictionary.
+    // readable list, its top level is not a dictionary or one of its keys
+    // holds a NUL.
     static bool readDictionary(const std::string& text, const std::string& what, Dictionary& out);
     // Unpacks a gzip or zlib stream; refuses output beyond `limit` bytes.
     static bool inflate(const std::vector<uint8_t>& in, std::vector<uint8_t>& out, size_t limit);
