@@ -7,6 +7,15 @@
 
 namespace stage {
 
+void ImageDecodePool::Job::run() {
+    auto decoded = std::make_shared<Decoded>();
+    if (!(calledOff && calledOff->load())) {
+        decoded->ok = decoded->image.initWithFile(path);
+        if (decoded->ok) decoded->image.premultiplyAlpha();
+    }
+    if (!answered.exchange(true)) promise.set_value(decoded);
+}
+
 ImageDecodePool& ImageDecodePool::instance() {
     // Never destroyed: its workers may still be waiting when the process ends.
     static ImageDecodePool* pool = new ImageDecodePool(std::max(1u, std::min(2u, std::thread::hardware_concurrency())));
@@ -14,7 +23,8 @@ ImageDecodePool& ImageDecodePool::instance() {
 }
 
 ImageDecodePool::ImageDecodePool(unsigned workers) {
-    for (unsigned i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
+    for (unsigned i = 0; i < workers; ++i) workers_.emplace_back([this] { work(true); });
+    workers_.emplace_back([this] { work(false); });
 }
 
 ImageDecodePool::~ImageDecodePool() {
@@ -27,22 +37,15 @@ ImageDecodePool::~ImageDecodePool() {
 }
 
 ImageDecodePool::Result ImageDecodePool::decode(const std::string& path, std::shared_ptr<std::atomic<bool>> calledOff) {
-    auto promise = std::make_shared<std::promise<std::shared_ptr<Decoded>>>();
-    Result result = promise->get_future().share();
+    auto job = std::make_shared<Job>();
+    job->path = path;
+    job->calledOff = std::move(calledOff);
+    Result result(job->promise.get_future().share(), job);
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        jobs_.push_back([promise, path, calledOff] {
-            auto decoded = std::make_shared<Decoded>();
-            if (calledOff && calledOff->load()) {
-                promise->set_value(decoded);
-                return;
-            }
-            decoded->ok = decoded->image.initWithFile(path);
-            if (decoded->ok) decoded->image.premultiplyAlpha();
-            promise->set_value(decoded);
-        });
+        jobs_.push_back(job);
     }
-    wake_.notify_one();
+    wake_.notify_all();
     return result;
 }
 
@@ -54,23 +57,47 @@ void ImageDecodePool::hold(bool held) {
     wake_.notify_all();
 }
 
+void ImageDecodePool::hurry(const Result& result) {
+    const std::shared_ptr<Job>& job = result.job();
+    if (!job || job->answered.load()) return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (std::find(hurried_.begin(), hurried_.end(), job) != hurried_.end()) return;
+        hurried_.push_back(job);
+    }
+    wake_.notify_all();
+}
+
 std::shared_ptr<ImageDecodePool::Decoded> ImageDecodePool::wait(const Result& result) {
-    if (result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) hold(false);
+    if (result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        hold(false);
+        hurry(result);
+    }
     return result.get();
 }
 
-void ImageDecodePool::work() {
-    BackgroundPriority::apply();
+void ImageDecodePool::work(bool idle) {
+    // The idle workers decode ahead of need; the other one what a frame is
+    // about to wait for, at the priority of the thread that waits.
+    if (idle) BackgroundPriority::apply();
+    std::deque<std::shared_ptr<Job>>& queue = idle ? jobs_ : hurried_;
     for (;;) {
-        std::function<void()> job;
+        std::shared_ptr<Job> job;
         {
             std::unique_lock<std::mutex> lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || (!held_ && !jobs_.empty()); });
-            if (jobs_.empty()) return;  // stopping, nothing left
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
+            wake_.wait(lock, [&] { return stopping_ || (!held_ && !queue.empty()); });
+            if (queue.empty()) return;  // stopping, nothing left
+            job = std::move(queue.front());
+            queue.pop_front();
         }
-        job();
+        if (job->answered.load()) continue;
+        // An idle worker leaves a job the hurried worker has begun. The
+        // hurried worker runs its job even when an idle worker has begun it
+        // (that one may get no core while the renderer's threads run): the
+        // first to finish answers.
+        const bool begun = job->taken.exchange(true);
+        if (idle && begun) continue;
+        job->run();
     }
 }
 

@@ -98,6 +98,11 @@ struct TextureResidency::State : TextureCache::Supplier {
     std::set<std::string> droppedByPurge;
     bool held = false;
     int framesSinceSwitch = 0;  // up to kSettleFrames
+    // The decodes of pictures handed out to a build before their pixels were
+    // there: hurried out of the idle class when a scene change begins, so
+    // they are done before the fade shows the scene that holds them.
+    std::vector<ImageDecodePool::Result> handedOutLate;
+    int framesSinceHold = 0;  // frames since a scene change began
 
     // The full path of a picture of the pack that can warm, else empty.
     std::string warmablePath(const std::string& name) const {
@@ -179,8 +184,12 @@ struct TextureResidency::State : TextureCache::Supplier {
         }
         // Still decoding: the header gives the size.
         int width = 0, height = 0;
-        if (!isReady(taken->result) && Image::readPngSize(taken->path, width, height))
+        if (!isReady(taken->result) && Image::readPngSize(taken->path, width, height)) {
+            handedOutLate.erase(std::remove_if(handedOutLate.begin(), handedOutLate.end(), isReady),
+                                handedOutLate.end());
+            handedOutLate.push_back(taken->result);
             return lateTexture(taken->result, taken->path, width, height);
+        }
         std::shared_ptr<ImageDecodePool::Decoded> decoded;
         {
             FrameCosts::Timer timer(FrameCosts::kDecode);
@@ -242,6 +251,7 @@ void TextureResidency::warmImages(const std::vector<std::string>& fileNames) {
 void TextureResidency::dropWarmImages() {
     State& s = *state_;
     s.warm.clear();
+    s.handedOutLate.clear();
     s.wanted.clear();
     s.wantedPaths.clear();
     s.wantedFiles.clear();
@@ -252,6 +262,15 @@ void TextureResidency::dropWarmImages() {
 void TextureResidency::frameDrawn(const Frame& frame) {
     holdWarm(frame.changing);
     State& s = *state_;
+    // A few frames into a scene change (past the frames that build the scene
+    // and let go of the one before), what the scene coming in holds and is
+    // still decoding leaves the idle class: there it would get no core while
+    // the fade's frames are drawn, and the fade's second half would wait.
+    if (s.held && ++s.framesSinceHold == kSettleFrames) {
+        for (const ImageDecodePool::Result& result : s.handedOutLate)
+            if (!isReady(result)) ImageDecodePool::instance().hurry(result);
+        s.handedOutLate.clear();
+    }
     if (frame.switched) s.framesSinceSwitch = 0;
     else if (s.framesSinceSwitch < kSettleFrames) ++s.framesSinceSwitch;
     const bool calm = frame.drawn && s.framesSinceSwitch >= kSettleFrames && !frame.nextPending;
@@ -265,6 +284,7 @@ void TextureResidency::holdWarm(bool held) {
     if (held == s.held) return;
     s.held = held;
     if (!held) return;  // the next advanceWarm warms on
+    s.framesSinceHold = 0;
     // Pictures already on the GL side stay (the scene going out held them
     // too); decodes not uploaded yet are let go, and those not begun are
     // called off: they start again after the hold.

@@ -16,7 +16,11 @@
 // the frame rules in this order:
 //   1. hold: while a scene change runs, warming starts no decode and the
 //      decodes not uploaded yet are let go; the new list decodes once the
-//      scene going out has let go of its pictures;
+//      scene going out has let go of its pictures. kSettleFrames into the
+//      change, the pictures the scene coming in holds whose decode still
+//      runs leave the idle class (a worker at the game's own priority takes
+//      them), so they are there before the fade shows that scene; a frame
+//      that waits for a decode hurries it the same way;
 //   2. warm on down the list (first what a purge dropped and the list still
 //      names, whatever the budget), and, in a calm frame, upload finished
 //      decodes within kUploadBudgetMs: calm is a frame that drew, switched

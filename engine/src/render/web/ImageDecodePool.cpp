@@ -38,17 +38,21 @@ ImageDecodePool::ImageDecodePool(unsigned) {}
 
 ImageDecodePool::~ImageDecodePool() = default;
 
+void ImageDecodePool::Job::run() {
+    auto decoded = std::make_shared<Decoded>();
+    if (!(calledOff && calledOff->load())) {
+        decoded->ok = decoded->image.initWithFile(path);
+        if (decoded->ok) decoded->image.premultiplyAlpha();
+    }
+    if (!answered.exchange(true)) promise.set_value(decoded);
+}
+
 ImageDecodePool::Result ImageDecodePool::decode(const std::string& path, std::shared_ptr<std::atomic<bool>> calledOff) {
-    auto promise = std::make_shared<std::promise<std::shared_ptr<Decoded>>>();
-    Result result = promise->get_future().share();
-    jobs_.push_back([promise, path, calledOff] {
-        auto decoded = std::make_shared<Decoded>();
-        if (!(calledOff && calledOff->load())) {
-            decoded->ok = decoded->image.initWithFile(path);
-            if (decoded->ok) decoded->image.premultiplyAlpha();
-        }
-        promise->set_value(decoded);
-    });
+    auto job = std::make_shared<Job>();
+    job->path = path;
+    job->calledOff = std::move(calledOff);
+    Result result(job->promise.get_future().share(), job);
+    jobs_.push_back(job);
     if (!held_) askTurn(this);
     return result;
 }
@@ -58,20 +62,23 @@ ImageDecodePool::Result ImageDecodePool::decode(const std::string& path, std::sh
 void ImageDecodePool::hold(bool held) {
     held_ = held;
     if (held_ || jobs_.empty()) return;
-    std::function<void()> job = std::move(jobs_.front());
+    std::shared_ptr<Job> job = std::move(jobs_.front());
     jobs_.pop_front();
-    job();
+    job->run();
     if (!jobs_.empty()) askTurn(this);
 }
+
+// Every job runs on the game's thread already; a frame that waits runs it.
+void ImageDecodePool::hurry(const Result&) {}
 
 std::shared_ptr<ImageDecodePool::Decoded> ImageDecodePool::wait(const Result& result) {
     held_ = false;
     // The jobs ahead of it were asked for first; a frame waiting for one
     // picture takes them along in order.
     while (result.wait_for(std::chrono::seconds(0)) != std::future_status::ready && !jobs_.empty()) {
-        std::function<void()> job = std::move(jobs_.front());
+        std::shared_ptr<Job> job = std::move(jobs_.front());
         jobs_.pop_front();
-        job();
+        job->run();
     }
     return result.get();
 }
