@@ -7,15 +7,6 @@
 
 namespace stage {
 
-void ImageDecodePool::Job::run() {
-    auto decoded = std::make_shared<Decoded>();
-    if (!(calledOff && calledOff->load())) {
-        decoded->ok = decoded->image.initWithFile(path);
-        if (decoded->ok) decoded->image.premultiplyAlpha();
-    }
-    if (!answered.exchange(true)) promise.set_value(decoded);
-}
-
 ImageDecodePool& ImageDecodePool::instance() {
     // Never destroyed: its workers may still be waiting when the process ends.
     static ImageDecodePool* pool = new ImageDecodePool(std::max(1u, std::min(2u, std::thread::hardware_concurrency())));

@@ -35,7 +35,14 @@ public:
         std::atomic<bool> answered{false};  // its result is given
         // Decodes the file (unless called off) and gives the result, unless
         // another run gave it first.
-        void run();
+        void run() {
+            auto decoded = std::make_shared<Decoded>();
+            if (!(calledOff && calledOff->load())) {
+                decoded->ok = decoded->image.initWithFile(path);
+                if (decoded->ok) decoded->image.premultiplyAlpha();
+            }
+            if (!answered.exchange(true)) promise.set_value(decoded);
+        }
     };
     // A decode's result, picked up (or waited for) through its future.
     class Result {

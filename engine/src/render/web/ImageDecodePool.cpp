@@ -38,15 +38,6 @@ ImageDecodePool::ImageDecodePool(unsigned) {}
 
 ImageDecodePool::~ImageDecodePool() = default;
 
-void ImageDecodePool::Job::run() {
-    auto decoded = std::make_shared<Decoded>();
-    if (!(calledOff && calledOff->load())) {
-        decoded->ok = decoded->image.initWithFile(path);
-        if (decoded->ok) decoded->image.premultiplyAlpha();
-    }
-    if (!answered.exchange(true)) promise.set_value(decoded);
-}
-
 ImageDecodePool::Result ImageDecodePool::decode(const std::string& path, std::shared_ptr<std::atomic<bool>> calledOff) {
     auto job = std::make_shared<Job>();
     job->path = path;
