@@ -20,6 +20,8 @@ jobs="${CLINIC_JOBS:-$(nproc)}"
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
 status=0
+all_passed=0
+all_failed=0
 verdict=()
 skipped=()
 
@@ -66,6 +68,8 @@ for flavour in plain asan clang; do
     total="${summary##* out of }"
     failed="$(echo "$summary" | sed -E 's/.*, ([0-9]+) tests? failed.*/\1/')"
     verdict+=("$(label "$flavour"): $((total - failed))/$total tests passed")
+    all_passed=$((all_passed + total - failed))
+    all_failed=$((all_failed + failed))
     if [ "$failed" -ne 0 ]; then
       echo "test: $failed tests failed in the $(label "$flavour") (their output is in $log):"
       sed -n '/^The following tests FAILED:/,/^Errors while running CTest/p' "$log" | grep -E '^\s+[0-9]+ - ' || true
@@ -105,6 +109,14 @@ if [ "${CLINIC_WEB_TESTS:-1}" != 0 ]; then
   else
     grep -E '^FAIL ' "$log" || true
     verdict+=("web: unit tests under Node: ${units:-none ran}; browser tests: $browser")
+    if [ -n "$units" ]; then
+      units_total="${units##* out of }"
+      units_failed="$(echo "$units" | sed -E 's/.*, ([0-9]+) tests? failed.*/\1/')"
+      all_passed=$((all_passed + units_total - units_failed))
+      all_failed=$((all_failed + units_failed))
+    fi
+    all_passed=$((all_passed + ${browser%% passed*}))
+    all_failed=$((all_failed + $(echo "$browser" | sed -E 's/.*, ([0-9]+) failed/\1/')))
   fi
   [ "$web_status" -eq 0 ] || status=1
 else
@@ -146,5 +158,8 @@ if [ ${#skipped[@]} -eq 0 ]; then
 else
   for line in "${skipped[@]}"; do echo "skipped: $line"; done
 fi
+# Every test of every build and suite counted together, on the one line a CI
+# runner reads.
+echo "tests: $all_passed passed, $all_failed failed"
 if [ "$status" -eq 0 ]; then echo "result: pass"; else echo "result: FAIL"; fi
 exit $status
