@@ -6,8 +6,17 @@ set -euo pipefail
 repo="$(cd "$(dirname "$0")/../.." && pwd)"
 
 bash "$repo/tools/web/setup.sh"
-bash "$repo/tools/web/build.sh"
 site="${CLINIC_WEB_BUILD:-$repo/build/web}/site"
+# Build progress goes to a log, as plain play's does; a failed build shows
+# its last lines.
+log="${CLINIC_WEB_BUILD:-$repo/build/web}/build.log"
+mkdir -p "$(dirname "$log")"
+echo "play: building the web version (progress in $log)"
+if ! bash "$repo/tools/web/build.sh" >"$log" 2>&1; then
+  echo "play: the web build failed; the last lines of $log:" >&2
+  tail -n 30 "$log" >&2
+  exit 1
+fi
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   # A free port unless one is asked for; the server prints the address.
