@@ -38,16 +38,21 @@ void FingerTracker::move(int id, float x, float y) {
     sendMove();
 }
 
-void FingerTracker::sendMove() {
-    if (fingers_.empty()) return;
+void FingerTracker::sendAll(const std::map<int, Position>& fingers,
+                            void (*send)(int, const int*, const float*, const float*)) {
     std::vector<int> ids;
     std::vector<float> xs, ys;
-    for (const auto& f : fingers_) {
+    for (const auto& f : fingers) {
         ids.push_back(f.first);
         xs.push_back(f.second.x);
         ys.push_back(f.second.y);
     }
-    GameEntry::nativeTouchesMove(static_cast<int>(ids.size()), ids.data(), xs.data(), ys.data());
+    send(static_cast<int>(ids.size()), ids.data(), xs.data(), ys.data());
+}
+
+void FingerTracker::sendMove() {
+    if (fingers_.empty()) return;
+    sendAll(fingers_, &GameEntry::nativeTouchesMove);
 }
 
 void FingerTracker::up(int id, float x, float y) {
@@ -59,13 +64,8 @@ void FingerTracker::up(int id, float x, float y) {
 
 void FingerTracker::cancelAll() {
     if (fingers_.empty()) return;
-    std::vector<int> ids;
-    std::vector<float> xs, ys;
-    for (const auto& f : fingers_) {
-        ids.push_back(f.first);
-        xs.push_back(f.second.x);
-        ys.push_back(f.second.y);
-    }
-    fingers_.clear();
-    GameEntry::nativeTouchesCancel(static_cast<int>(ids.size()), ids.data(), xs.data(), ys.data());
+    // The fingers are gone before the game hears of it, as with a lift.
+    std::map<int, Position> cancelled;
+    cancelled.swap(fingers_);
+    sendAll(cancelled, &GameEntry::nativeTouchesCancel);
 }

@@ -34,4 +34,9 @@ private:
         float x, y;
     };
     std::map<int, Position> fingers_;
+
+    // Hands every finger down, in id order, to one of the game's
+    // several-finger touch entries.
+    static void sendAll(const std::map<int, Position>& fingers,
+                        void (*send)(int, const int*, const float*, const float*));
 };

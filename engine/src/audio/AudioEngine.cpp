@@ -6,6 +6,7 @@
 
 #include "audio/AudioBackend.h"
 #include "audio/AudioDecoder.h"
+#include "audio/AudioFormat.h"
 #include "audio/DecodeFailures.h"
 #include "audio/DecodedSound.h"
 #include "audio/MusicStream.h"
@@ -24,18 +25,13 @@ namespace {
 
 const char* const kTag = "AUDIO";
 
-// Mixer format: CD rate, stereo. Every file is decoded to this once.
-constexpr int kSampleRate = 44100;
-constexpr int kChannels = 2;
+using audioformat::clampVolume;
+using audioformat::kChannels;
+using audioformat::kSampleRate;
 
 AudioEngine* g_instance = nullptr;
 // Process-wide so that ids stay unique across end() and a new engine.
 unsigned g_nextEffectId = 1;
-
-float clampVolume(float volume) {
-    if (!(volume >= 0.f)) return 0.f;  // negative or NaN
-    return volume > 1.f ? 1.f : volume;
-}
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "stage/audio/AudioEngine.h"
 
 #include "audio/AudioBackend.h"
+#include "audio/AudioFormat.h"
 #include "audio/DecodeFailures.h"
 #include "audio/MusicStreamJob.h"
 #include "audio/PcmCache.h"
@@ -44,17 +45,12 @@ MusicStreamJob::~MusicStreamJob() = default;
 namespace {
 
 const char* const kTag = "AUDIO";
-// The format the desktop's mixer reports; Web Audio mixes at the device's.
-constexpr int kSampleRate = 44100;
-constexpr int kChannels = 2;
+using audioformat::clampVolume;
+using audioformat::kChannels;
+using audioformat::kSampleRate;
 
 AudioEngine* g_instance = nullptr;
 unsigned g_nextEffectId = 1;
-
-float clampVolume(float volume) {
-    if (!(volume >= 0.f)) return 0.f;  // negative or NaN
-    return volume > 1.f ? 1.f : volume;
-}
 
 // The file's full path for the browser; "" (with its one log line) when it
 // is missing, or failed before and has not changed since.
